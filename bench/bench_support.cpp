@@ -1,0 +1,45 @@
+#include "bench_support.h"
+
+#include "core/level_lumps.h"
+#include "core/options.h"
+#include "core/text.h"
+#include "platform/application.h"
+#include "platform/message_box.h"
+
+#include <cstdlib>
+
+namespace varlow::bench {
+
+std::string OpenLevel(const benchmark::State& state)
+{
+    std::string name = Format("MAP%02d", state.range(0));
+    CloseLevel();
+    LoadLevelObjects(name);
+    return name;
+}
+
+void OnSmallAndLargeLevel(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgName("MAP")->Arg(1)->Arg(12)->Unit(benchmark::kMicrosecond);
+}
+
+} // namespace varlow::bench
+
+int main(int argc, char** argv)
+{
+    using namespace varlow;
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const WindowSystem windowSystem;
+    const MessageBoxRedirect answerYes(
+        [](const MessageBox& box) { return box.buttons == BoxButtons::Ok ? Answer::Ok : Answer::Yes; });
+    OptExpert = true;
+    LoadMainWad(bench::MainWad);
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -1,0 +1,39 @@
+// The level as WAD files store it: which level is open, loading it, and the records of its five lumps.
+#pragma once
+
+#include "core/bytes.h"
+#include "core/level.h"
+#include "core/master_directory.h"
+
+#include <string>
+#include <string_view>
+
+namespace varlow {
+
+inline constexpr int ThingRecordSize = 10;
+inline constexpr int LineDefRecordSize = 14;
+inline constexpr int SideDefRecordSize = 30;
+inline constexpr int VertexRecordSize = 4;
+inline constexpr int SectorRecordSize = 26;
+
+// Such as E1M1 or MAP01; empty while no level is open.
+extern std::string LevelName;
+// That level's marker in the master directory, or null.
+const MasterDirEntry* CurrentLevelEntry();
+
+// Reads a level, drops the Vertices that no LineDef uses and leaves the change flags alone. References to objects that
+// the level lacks are repaired and reported. A level with too many objects is reported and refused: the result is false
+// and no level is open. A missing marker is fatal.
+bool LoadLevelObjects(std::string_view name);
+// Opens an empty level in the place of an existing one. A missing marker is fatal.
+void CreateEmptyLevel(std::string_view name);
+// No level is open afterwards, and nothing counts as changed.
+void CloseLevel();
+
+void WriteRecord(ByteWriter& out, const Thing& thing);
+void WriteRecord(ByteWriter& out, const LineDef& lineDef);
+void WriteRecord(ByteWriter& out, const SideDef& sideDef);
+void WriteRecord(ByteWriter& out, const Vertex& vertex);
+void WriteRecord(ByteWriter& out, const Sector& sector);
+
+} // namespace varlow

@@ -1,0 +1,9 @@
+// The last thing that the program does, however it ends.
+#pragma once
+
+namespace varlow {
+
+// Releases the level, the name lists and the WAD files and ends the log. A second call finds nothing left to do.
+void ShutdownCleanup();
+
+} // namespace varlow

@@ -1,0 +1,62 @@
+// One WAD file: its header and directory, and reading and writing its bytes.
+#pragma once
+
+#include "core/bytes.h"
+#include "core/memory.h"
+#include "core/name8.h"
+#include "platform/files.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace varlow {
+
+inline constexpr int WadHeaderSize = 12;
+inline constexpr int WadDirEntrySize = 16;
+
+enum class WadType { Main, Patch };
+
+struct WadDirEntry {
+    std::int32_t start = 0;
+    std::int32_t size = 0;
+    Name8 name;
+};
+
+// The data of every entry lies inside the file.
+struct WadDirectory {
+    WadType type = WadType::Patch;
+    Block<WadDirEntry> entries;
+};
+
+struct WadFile {
+    std::string fileName;       // in lower case, for lists and messages only
+    std::filesystem::path path; // where it lies on the disk
+    InputFile stream;
+    WadDirectory directory;
+};
+
+// Nothing when the file is not a WAD, or its header or directory does not fit it.
+std::optional<WadDirectory> ReadWadDirectory(const InputFile& file);
+
+// Failure is fatal.
+void ReadWadBytes(const WadFile& file, std::int64_t offset, std::span<std::uint8_t> buffer);
+
+void WriteWadHeader(ByteWriter& out, WadType type, std::int32_t entryCount, std::int32_t directoryOffset);
+void WriteWadDirEntry(ByteWriter& out, const WadDirEntry& entry);
+
+// Why a file could not be written, in words for the user. It is caught outside the scope of the OutputFile, so that
+// the unfinished file is gone before anyone is told.
+class WriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Both throw WriteError.
+void WriteHugeBytes(OutputFile& out, std::span<const std::uint8_t> bytes);
+void CopyFileBytes(OutputFile& out, const InputFile& in, std::int64_t offset, std::int64_t count);
+
+} // namespace varlow

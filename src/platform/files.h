@@ -1,0 +1,74 @@
+// Files as the editor needs them: found whatever the case of their names, told apart by identity, and never half
+// written. None of this needs a window system.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+
+namespace varlow {
+
+// The absolute path of the file that a name means: each part is taken exactly if it exists, else without regard to
+// case.
+std::optional<std::filesystem::path> ResolveFileName(const std::filesystem::path& name);
+
+// Replaces `to` in one step.
+bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// An open file stays readable when it is renamed or replaced.
+class InputFile {
+public:
+    // Resolves the name. Only a regular file opens.
+    static std::optional<InputFile> Open(const std::filesystem::path& name);
+
+    InputFile(InputFile&& other) noexcept;
+    InputFile& operator=(InputFile&& other) noexcept;
+    ~InputFile();
+
+    std::int64_t Size() const;
+    // False unless the whole buffer was filled.
+    bool ReadAt(std::int64_t offset, std::span<std::uint8_t> buffer) const;
+    // Whether the name resolves to this very file, through whatever links.
+    bool IsNamedBy(const std::filesystem::path& name) const;
+
+private:
+    explicit InputFile(int descriptor) : Descriptor(descriptor) {}
+    int Descriptor;
+};
+
+// A new file that is written beside its place and takes it only in Commit. Destroyed before that, it leaves no trace.
+class OutputFile {
+public:
+    // The name is taken exactly; a symbolic link is followed and stays. Fails when the folder or a file that is
+    // already there may not be written.
+    static std::optional<OutputFile> Create(const std::filesystem::path& name);
+
+    OutputFile(OutputFile&& other) noexcept;
+    OutputFile& operator=(OutputFile&&) = delete;
+    ~OutputFile();
+
+    // The absolute path that Commit replaces.
+    const std::filesystem::path& Target() const { return Place; }
+    std::int64_t Size() const { return Written; }
+
+    // Unbuffered: gather small pieces first.
+    bool Write(std::span<const std::uint8_t> bytes);
+    // Overwrites bytes that were written before.
+    bool WriteAt(std::int64_t offset, std::span<const std::uint8_t> bytes);
+    // Puts everything on the disk and closes the file, still beside its place.
+    bool Close();
+    // Closes the file if that is still to do, and renames it to its place.
+    bool Commit();
+
+private:
+    OutputFile(int descriptor, std::filesystem::path beside, std::filesystem::path place);
+
+    int Descriptor;
+    std::filesystem::path Beside;
+    std::filesystem::path Place;
+    std::int64_t Written = 0;
+    bool Failed = false;
+};
+
+} // namespace varlow

@@ -1,0 +1,46 @@
+// Points, sizes, rectangles and colours of the screen. Lengths are in logical pixels and y grows downwards.
+#pragma once
+
+#include <cstdint>
+
+namespace varlow {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Size&) const = default;
+};
+
+// The right and bottom edges lie just outside the rectangle.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    static constexpr Rect At(Point corner, Size size)
+    {
+        return {corner.x, corner.y, corner.x + size.width, corner.y + size.height};
+    }
+    constexpr int Width() const { return right - left; }
+    constexpr int Height() const { return bottom - top; }
+    bool operator==(const Rect&) const = default;
+};
+
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+inline constexpr Rgb BlackRgb{0, 0, 0};
+inline constexpr Rgb WhiteRgb{255, 255, 255};
+
+} // namespace varlow
