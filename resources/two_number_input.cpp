@@ -1,0 +1,17 @@
+#include "resources/two_number_input.h"
+
+namespace varlow {
+
+using namespace layout;
+using namespace TwoNumberInput;
+
+// The least width leaves room for the longest caption.
+// clang-format off
+const DialogTemplate TwoNumberInputTemplate{"Input 2 title", Column{
+    Static{Prompt, "Prompt:"}.Wide(56),
+    Edit{First},
+    Edit{Second},
+    Buttons{Ok, Cancel}}};
+// clang-format on
+
+} // namespace varlow
