@@ -1,0 +1,224 @@
+#include "platform/qt/help_window.h"
+
+#include "platform/qt/help_page.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+namespace varlow {
+
+namespace {
+
+constexpr QSize PreferredSize{960, 660};
+constexpr double LargestShareOfScreen = 0.9;
+constexpr int ListWidth = 270;
+constexpr int SectionRole = Qt::UserRole;
+
+QTreeWidgetItem* MakeItem(const HelpFile& file, int section)
+{
+    auto* item = new QTreeWidgetItem({QString::fromStdString(file.Sections()[section].title)});
+    item->setData(0, SectionRole, section);
+    return item;
+}
+
+// A page ends with links to the sections directly below it.
+QString PageText(const HelpFile& file, int position)
+{
+    const std::vector<HelpSection>& sections = file.Sections();
+    const HelpSection& shown = sections[position];
+    std::string text = "## " + shown.title + '\n' + shown.text + '\n';
+    for (auto below = sections.begin() + position + 1; below != sections.end() && below->level > shown.level; ++below) {
+        if (below->level == shown.level + 1)
+            text += "* [" + below->title + "](#" + below->anchor + ")\n";
+    }
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(HelpFile file)
+    : File(std::move(file)),
+      Query(new QLineEdit),
+      Back(new QPushButton("&Back")),
+      List(new QTreeWidget),
+      Page(new QTextBrowser)
+{
+    setObjectName("VarlowHelp");
+    setAttribute(Qt::WA_QuitOnClose, false);
+    LayOut();
+    Connect();
+    FillList();
+}
+
+void HelpWindow::LayOut()
+{
+    Query->setPlaceholderText("Search for a keyword");
+    Query->setClearButtonEnabled(true);
+    List->setHeaderHidden(true);
+    Page->setOpenLinks(false);
+
+    auto* finder = new QWidget;
+    auto* finderLayout = new QGridLayout(finder);
+    finderLayout->setContentsMargins({});
+    finderLayout->addWidget(Query, 0, 0);
+    finderLayout->addWidget(Back, 0, 1);
+    finderLayout->addWidget(List, 1, 0, 1, 2);
+
+    auto* splitter = new QSplitter;
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(finder);
+    splitter->addWidget(Page);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({ListWidth, PreferredSize.width() - ListWidth});
+    (new QGridLayout(this))->addWidget(splitter);
+
+    resize(PreferredSize.boundedTo(screen()->availableSize() * LargestShareOfScreen));
+}
+
+void HelpWindow::Connect()
+{
+    connect(Query, &QLineEdit::textChanged, this, [this] { FillList(); });
+    connect(Query, &QLineEdit::returnPressed, this, [this] { Page->setFocus(); });
+    connect(Back, &QPushButton::clicked, this, [this] { GoBack(); });
+    connect(List, &QTreeWidget::currentItemChanged, this, [this](const QTreeWidgetItem* item) {
+        if (item)
+            GoTo(item->data(0, SectionRole).toInt());
+    });
+    connect(Page, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+        if (const auto section = File.FindAnchor(link.fragment().toStdString()))
+            GoTo(*section);
+    });
+}
+
+void HelpWindow::OpenSection(int section)
+{
+    Query->clear();
+    GoTo(section);
+    Page->setFocus();
+    BringToFront();
+}
+
+void HelpWindow::OpenSearch()
+{
+    Query->clear();
+    if (History.empty())
+        GoTo(0);
+    Query->setFocus();
+    BringToFront();
+}
+
+void HelpWindow::BringToFront()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+    } else if (event->matches(QKeySequence::Find)) {
+        Query->setFocus();
+        Query->selectAll();
+    } else if (Query->hasFocus() && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        const QTreeWidgetItem* current = List->currentItem();
+        if (auto* next = event->key() == Qt::Key_Up ? List->itemAbove(current) : List->itemBelow(current))
+            List->setCurrentItem(next);
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void HelpWindow::FillList()
+{
+    const QString query = Query->text().trimmed();
+    {
+        const QSignalBlocker quiet(List);
+        List->clear();
+    }
+    List->setRootIsDecorated(query.isEmpty());
+    if (query.isEmpty())
+        ListContents();
+    else
+        ListMatches(query);
+}
+
+void HelpWindow::ListContents()
+{
+    QTreeWidgetItem* chapter = nullptr;
+    for (int section = 0; section < std::ssize(File.Sections()); ++section) {
+        QTreeWidgetItem* item = MakeItem(File, section);
+        if (chapter && File.Sections()[section].level > HelpSection::ChapterLevel) {
+            chapter->addChild(item);
+        } else {
+            List->addTopLevelItem(item);
+            chapter = item;
+        }
+    }
+    MarkShownSection();
+}
+
+void HelpWindow::ListMatches(const QString& query)
+{
+    for (const int section : File.Search(query.toStdString()))
+        List->addTopLevelItem(MakeItem(File, section));
+
+    if (List->topLevelItemCount() > 0)
+        List->setCurrentItem(List->topLevelItem(0));
+    else
+        (new QTreeWidgetItem(List, {"Nothing found"}))->setFlags(Qt::NoItemFlags);
+}
+
+void HelpWindow::MarkShownSection()
+{
+    if (History.empty())
+        return;
+    const QSignalBlocker quiet(List);
+    List->setCurrentItem(nullptr);
+    for (QTreeWidgetItemIterator item(List, QTreeWidgetItemIterator::Enabled); *item; ++item) {
+        if ((*item)->data(0, SectionRole) == History.back().section) {
+            List->setCurrentItem(*item);
+            List->scrollToItem(*item);
+        }
+    }
+}
+
+void HelpWindow::GoTo(int section)
+{
+    if (!History.empty()) {
+        if (History.back().section == section)
+            return;
+        History.back().scrolledTo = Page->verticalScrollBar()->value();
+    }
+    History.push_back({.section = section});
+    ShowLastVisit();
+}
+
+void HelpWindow::GoBack()
+{
+    History.pop_back();
+    Page->setFocus();
+    ShowLastVisit();
+}
+
+void HelpWindow::ShowLastVisit()
+{
+    const auto [section, scrolledTo] = History.back();
+    setWindowTitle(QString::fromStdString(File.Sections()[section].title) + " - Varlow Help");
+    TypesetHelpPage(*Page->document(), PageText(File, section), palette());
+    Page->moveCursor(QTextCursor::Start);
+    Page->verticalScrollBar()->setValue(scrolledTo);
+    Back->setEnabled(History.size() > 1);
+    MarkShownSection();
+}
+
+} // namespace varlow

@@ -1,0 +1,58 @@
+// The help viewer's window: the contents or the results of a search on the left, one section on the right.
+#pragma once
+
+#include "platform/help_file.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+class QTextBrowser;
+class QTreeWidget;
+
+namespace varlow {
+
+// It has no parent, so no dialog blocks it.
+class HelpWindow : public QWidget {
+public:
+    explicit HelpWindow(HelpFile file);
+
+    const HelpFile& Contents() const { return File; }
+
+    // Both bring the window to the front.
+    void OpenSection(int section);
+    void OpenSearch();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Visit {
+        int section = 0;
+        int scrolledTo = 0;
+    };
+
+    void LayOut();
+    void Connect();
+    void BringToFront();
+
+    void FillList();
+    void ListContents();
+    void ListMatches(const QString& query);
+    void MarkShownSection();
+
+    void GoTo(int section);
+    void GoBack();
+    void ShowLastVisit();
+
+    HelpFile File;
+    std::vector<Visit> History; // the last one is on the screen
+    QLineEdit* Query;
+    QPushButton* Back;
+    QTreeWidget* List;
+    QTextBrowser* Page;
+};
+
+} // namespace varlow
