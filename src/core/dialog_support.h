@@ -30,6 +30,9 @@ public:
     ~MainWindowLock();
     MainWindowLock(const MainWindowLock&) = delete;
     MainWindowLock& operator=(const MainWindowLock&) = delete;
+
+private:
+    bool WasEnabled;
 };
 
 // "Working...": on the screen, with the main window disabled, for as long as it lives.

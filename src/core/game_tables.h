@@ -22,9 +22,14 @@ std::string LineDefFlagsSummary(int flags);
 std::string_view SectorTypeShortName(int special);
 std::string_view SectorTypeDescription(int special);
 
+namespace ThingClass {
+enum : int { Other = 0, Item = 0x02, Monster = 0x40, Player = 0x100, Weapon = 0x200 };
+}
+
 std::string ThingTypeDescription(int type);
 std::string_view ThingTypeSprite(int type);
 int ThingTypeRadius(int type);
+// The ThingClass bit of the type, or every bit for a type that the game does not have.
 int ThingTypeFlags(int type);
 Colour ThingTypeColour(int type);
 std::string ThingAngleName(int angle);

@@ -1,20 +1,14 @@
 // The level as WAD files store it: which level is open, loading it, and the records of its five lumps.
 #pragma once
 
-#include "core/bytes.h"
 #include "core/level.h"
+#include "core/level_records.h"
 #include "core/master_directory.h"
 
 #include <string>
 #include <string_view>
 
 namespace varlow {
-
-inline constexpr int ThingRecordSize = 10;
-inline constexpr int LineDefRecordSize = 14;
-inline constexpr int SideDefRecordSize = 30;
-inline constexpr int VertexRecordSize = 4;
-inline constexpr int SectorRecordSize = 26;
 
 // Such as E1M1 or MAP01; empty while no level is open.
 extern std::string LevelName;
@@ -29,11 +23,5 @@ bool LoadLevelObjects(std::string_view name);
 void CreateEmptyLevel(std::string_view name);
 // No level is open afterwards, and nothing counts as changed.
 void CloseLevel();
-
-void WriteRecord(ByteWriter& out, const Thing& thing);
-void WriteRecord(ByteWriter& out, const LineDef& lineDef);
-void WriteRecord(ByteWriter& out, const SideDef& sideDef);
-void WriteRecord(ByteWriter& out, const Vertex& vertex);
-void WriteRecord(ByteWriter& out, const Sector& sector);
 
 } // namespace varlow

@@ -18,6 +18,10 @@ void WriteLog(FormatFor<Args...> format, const Args&... args)
     detail::WriteLog(Format<Args...>(format, args...), format.Text.starts_with(':'));
 }
 
+// Adds the error to a log that is already open.
+void LogFatalError(std::string_view text);
+// Writes the last line, unless that is what was written last, and closes the log.
+void EndLog();
 void CloseLog();
 
 } // namespace varlow

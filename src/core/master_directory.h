@@ -23,6 +23,7 @@ struct MasterDirEntry {
     std::int32_t start = 0;
     std::int32_t size = 0;
     Name8 name;
+    int levelLumpCount = 0; // of a level's marker: how many of the entries after it are that level's
 };
 
 extern Game GameKind;
@@ -32,7 +33,7 @@ extern std::vector<MasterDirEntry> MasterDirectory;
 
 // Failure is fatal.
 void LoadMainWad(const std::string& fileName);
-// A failure is reported and changes nothing.
+// A failure is reported and changes nothing. A file that is already open is read anew.
 void LoadPatchWad(const std::string& fileName);
 // Closes the patch WADs of which no lump is visible any more.
 void DropUnusedWads();
@@ -53,7 +54,7 @@ std::span<const MasterDirEntry> EntriesBetween(std::string_view startMarker, std
 inline constexpr std::array<std::string_view, 10> LevelLumpNames{
     "THINGS", "LINEDEFS", "SIDEDEFS", "VERTEXES", "SEGS", "SSECTORS", "NODES", "SECTORS", "REJECT", "BLOCKMAP"};
 
-// The entries that belong to a marker of the master directory: ten, or fewer when the next level begins earlier.
+// The entries that belong to a marker of the master directory: ten, or fewer when the level lacks some.
 std::span<const MasterDirEntry> LevelLumps(const MasterDirEntry& marker);
 
 bool IsEpisodeMissionName(std::string_view name);

@@ -24,6 +24,7 @@ struct WadDirEntry {
     std::int32_t start = 0;
     std::int32_t size = 0;
     Name8 name;
+    bool operator==(const WadDirEntry&) const = default;
 };
 
 // The data of every entry lies inside the file.
@@ -37,7 +38,11 @@ struct WadFile {
     std::filesystem::path path; // where it lies on the disk
     InputFile stream;
     WadDirectory directory;
+    int precedence = 0; // highest for the file that was loaded last
 };
+
+// A failure is reported.
+std::optional<WadFile> OpenWadFile(const std::string& fileName);
 
 // Nothing when the file is not a WAD, or its header or directory does not fit it.
 std::optional<WadDirectory> ReadWadDirectory(const InputFile& file);

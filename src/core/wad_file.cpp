@@ -1,0 +1,113 @@
+#include "core/wad_file.h"
+
+#include "core/messages.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace varlow {
+
+namespace {
+
+using Signature = std::array<std::uint8_t, 4>;
+constexpr Signature MainSignature{'I', 'W', 'A', 'D'};
+constexpr Signature PatchSignature{'P', 'W', 'A', 'D'};
+
+constexpr int MaxEntryCount = std::numeric_limits<std::int32_t>::max() / WadDirEntrySize;
+constexpr std::int64_t CopyPieceSize = 256 * 1024;
+
+// Nothing is ever read of an empty range, and the tools that write markers leave all sorts of offsets in them.
+bool LiesInside(std::int64_t fileSize, std::int64_t start, std::int64_t size)
+{
+    return size == 0 || (size > 0 && start >= 0 && start + size <= fileSize);
+}
+
+} // namespace
+
+std::optional<WadFile> OpenWadFile(const std::string& fileName)
+{
+    const std::string shownName = ToLower(fileName);
+    const std::optional<std::filesystem::path> path = ResolveFileName(fileName);
+    std::optional<InputFile> stream = path ? InputFile::Open(*path) : std::nullopt;
+    if (!path || !stream) {
+        ShowNotification("Error opening \"%s\"", shownName);
+        return std::nullopt;
+    }
+    std::optional<WadDirectory> directory = ReadWadDirectory(*stream);
+    if (!directory) {
+        ShowNotification("\"%s\" is not a valid WAD (IWAD or PWAD) file", shownName);
+        return std::nullopt;
+    }
+    return WadFile{shownName, *path, std::move(*stream), std::move(*directory)};
+}
+
+std::optional<WadDirectory> ReadWadDirectory(const InputFile& file)
+{
+    std::array<std::uint8_t, WadHeaderSize> headerBytes{};
+    if (!file.ReadAt(0, headerBytes))
+        return std::nullopt;
+    ByteReader header(headerBytes);
+    const auto signature = header.Take(MainSignature.size());
+    const std::int32_t count = header.Int32();
+    const std::int32_t offset = header.Int32();
+
+    const bool isMain = std::ranges::equal(signature, MainSignature);
+    if (!isMain && !std::ranges::equal(signature, PatchSignature))
+        return std::nullopt;
+    const std::int64_t fileSize = file.Size();
+    if (count < 0 || count > MaxEntryCount || !LiesInside(fileSize, offset, count * WadDirEntrySize))
+        return std::nullopt;
+    Bytes entryBytes(count * WadDirEntrySize);
+    if (count > 0 && !file.ReadAt(offset, entryBytes))
+        return std::nullopt;
+
+    WadDirectory directory{isMain ? WadType::Main : WadType::Patch, Block<WadDirEntry>(count)};
+    ByteReader in(entryBytes);
+    for (WadDirEntry& entry : directory.entries) {
+        entry = {in.Int32(), in.Int32(), in.Name()};
+        if (!LiesInside(fileSize, entry.start, entry.size))
+            return std::nullopt;
+    }
+    return directory;
+}
+
+void ReadWadBytes(const WadFile& file, std::int64_t offset, std::span<std::uint8_t> buffer)
+{
+    if (!buffer.empty() && !file.stream.ReadAt(offset, buffer))
+        FatalError("Error reading from \"%s\"", file.fileName);
+}
+
+void WriteWadHeader(ByteWriter& out, WadType type, std::int32_t entryCount, std::int32_t directoryOffset)
+{
+    out.Append(type == WadType::Main ? MainSignature : PatchSignature);
+    out.Int32(entryCount);
+    out.Int32(directoryOffset);
+}
+
+void WriteWadDirEntry(ByteWriter& out, const WadDirEntry& entry)
+{
+    out.Int32(entry.start);
+    out.Int32(entry.size);
+    out.Name(entry.name);
+}
+
+void WriteHugeBytes(OutputFile& out, std::span<const std::uint8_t> bytes)
+{
+    if (!out.Write(bytes))
+        throw WriteError("error writing to file");
+}
+
+void CopyFileBytes(OutputFile& out, const InputFile& in, std::int64_t offset, std::int64_t count)
+{
+    Bytes buffer(static_cast<int>(std::min(count, CopyPieceSize)));
+    for (std::int64_t copied = 0; copied < count; copied += buffer.Count()) {
+        const auto piece = std::span(buffer).first(std::min(count - copied, CopyPieceSize));
+        if (!in.ReadAt(offset + copied, piece))
+            throw WriteError("Error reading from file");
+        if (!out.Write(piece))
+            throw WriteError("Error writing to file");
+    }
+}
+
+} // namespace varlow
