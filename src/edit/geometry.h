@@ -36,6 +36,16 @@ struct MapBox {
         return {centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach};
     }
 
+    // Holds no point until it is widened.
+    static constexpr MapBox Empty() { return {INT16_MAX, INT16_MAX, -INT16_MAX, -INT16_MAX}; }
+
+    constexpr void Widen(const MapBox& other)
+    {
+        *this = {std::min(minX, other.minX), std::min(minY, other.minY), std::max(maxX, other.maxX),
+                 std::max(maxY, other.maxY)};
+    }
+    constexpr void Widen(MapPoint point) { Widen(Around(point, 0)); }
+
     constexpr MapPoint Centre() const { return {(minX + maxX) / 2, (minY + maxY) / 2}; }
     constexpr bool Contains(MapPoint point) const
     {

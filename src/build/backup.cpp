@@ -1,0 +1,108 @@
+#include "build/backup.h"
+
+#include "core/master_directory.h"
+#include "core/text.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace varlow {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HoldsOnlyLevel(const WadDirectory& directory, std::string_view levelName)
+{
+    const std::span<const WadDirEntry> entries = directory.entries;
+    if (entries.empty() || entries.size() > 1 + LevelLumpNames.size() || !entries.front().name.Is(levelName))
+        return false;
+    return std::ranges::all_of(entries.subspan(1), [](const WadDirEntry& entry) {
+        return std::ranges::find(LevelLumpNames, entry.name.Text()) != LevelLumpNames.end();
+    });
+}
+
+std::optional<WadDirectory> DirectoryOf(const fs::path& path)
+{
+    const std::optional<InputFile> file = InputFile::Open(path);
+    return file ? ReadWadDirectory(*file) : std::nullopt;
+}
+
+bool NeedsBackup(const fs::path& target, std::string_view levelName)
+{
+    // A file whose name differs in case is not in the way.
+    if (std::error_code ignored; !fs::exists(target, ignored))
+        return false;
+    const std::optional<WadDirectory> directory = DirectoryOf(target);
+    return FindOpenWad(target) || (directory && !HoldsOnlyLevel(*directory, levelName));
+}
+
+bool MayGiveWay(const fs::path& olderBackup, std::string_view levelName)
+{
+    const std::optional<WadDirectory> directory = DirectoryOf(olderBackup);
+    return !FindOpenWad(olderBackup) && directory && HoldsOnlyLevel(*directory, levelName);
+}
+
+fs::path BackupName(fs::path file, int number)
+{
+    return file.replace_extension(number == 0 ? ".BAK" : Format(".BK%d", number));
+}
+
+fs::path FreeBackupName(const fs::path& file)
+{
+    int number = 0;
+    while (ResolveFileName(BackupName(file, number)))
+        ++number;
+    return BackupName(file, number);
+}
+
+WriteError CommitError()
+{
+    return WriteError{"Error writing to PWAD file"};
+}
+
+WriteError RenameError(const fs::path& from, const fs::path& to)
+{
+    return WriteError{Format("Could not rename \"%s\" to \"%s\"", from.string(), to.string())};
+}
+
+// Unless it was opened through another hard link, which still leads to it.
+void FollowToBackup(WadFile* wad, const fs::path& backup)
+{
+    if (wad && !wad->stream.IsNamedBy(wad->path)) {
+        wad->path = backup;
+        wad->fileName = ToLower(backup.string());
+    }
+}
+
+} // namespace
+
+void CommitWithBackup(OutputFile& file, std::string_view levelName)
+{
+    const fs::path target = file.Target();
+    if (!NeedsBackup(target, levelName)) {
+        if (!file.Commit())
+            throw CommitError();
+        return;
+    }
+
+    // The old file first takes a free name, so that an older backup outlives a save that fails.
+    WadFile* const openWad = FindOpenWad(target);
+    const std::optional<fs::path> olderBackup = ResolveFileName(BackupName(target, 0));
+    const bool replacesOlder = olderBackup && MayGiveWay(*olderBackup, levelName);
+    fs::path backup = FreeBackupName(target);
+    if (!RenameFile(target, backup))
+        throw RenameError(target, backup);
+
+    if (!file.Commit()) {
+        if (RenameFile(backup, target))
+            throw CommitError();
+        FollowToBackup(openWad, backup);
+        throw RenameError(backup, target);
+    }
+
+    if (replacesOlder && RenameFile(backup, *olderBackup))
+        backup = *olderBackup;
+    FollowToBackup(openWad, backup);
+}
+
+} // namespace varlow

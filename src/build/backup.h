@@ -1,0 +1,18 @@
+// A saved file holds one level, so the file that it replaces is kept as a backup when something could be lost with it:
+// when it is an open WAD, or a WAD that holds more than the level being saved.
+//
+// The backup of mylevel.wad is mylevel.BAK. An older one gives way only if nothing could be lost with it either;
+// otherwise the first free name of mylevel.BK1, mylevel.BK2 ... is taken.
+#pragma once
+
+#include "platform/files.h"
+
+#include <string_view>
+
+namespace varlow {
+
+// Puts a complete and closed file into its place. An open WAD that was there stays open under its backup's name.
+// Throws WriteError, with every file back where it was. Even if the program is killed meanwhile, no file is lost.
+void CommitWithBackup(OutputFile& file, std::string_view levelName);
+
+} // namespace varlow

@@ -1,0 +1,192 @@
+#include "build/level_writer.h"
+
+#include "build/backup.h"
+#include "build/blockmap.h"
+#include "build/level_progress.h"
+#include "build/node_records.h"
+#include "build/reject.h"
+#include "core/level_lumps.h"
+#include "core/log.h"
+#include "core/messages.h"
+#include "core/options.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace varlow {
+namespace {
+
+// What becomes of the map structures.
+enum class MapAction { Keep, Rebuild, KeepStale };
+
+std::span<const MasterDirEntry> StoredLumps()
+{
+    const MasterDirEntry* marker = CurrentLevelEntry();
+    return marker ? LevelLumps(*marker) : std::span<const MasterDirEntry>();
+}
+
+bool StoredMapStillFits()
+{
+    const std::span<const MasterDirEntry> stored = StoredLumps();
+    return !LevelGeometryChanged && StoredMapFitsLevel &&
+           std::ranges::equal(stored, LevelLumpNames, &Name8::Is, &MasterDirEntry::name) &&
+           FindLumpEntry(stored, "LINEDEFS")->size / LineDefRecordSize == LineDefCount() &&
+           FindLumpEntry(stored, "SECTORS")->size / SectorRecordSize == SectorCount();
+}
+
+MapAction DecideMapAction()
+{
+    if (StoredMapStillFits())
+        return MapAction::Keep;
+    const bool rebuild =
+        OptExpert || AskYesNo("Do you want to rebuild the NODES, SEGS, SSECTORS, REJECT and BLOCKMAP ?\n"
+                              "WARNING: You won't be able to use your level if you don't do this...");
+    return rebuild ? MapAction::Rebuild : MapAction::KeepStale;
+}
+
+// Puts lumps into a file one after the other, and then its directory and header.
+class LumpWriter {
+public:
+    explicit LumpWriter(OutputFile& file) : File(file) { WriteHugeBytes(File, Bytes(WadHeaderSize)); }
+
+    // An empty lump, which takes all that is written until the next one begins.
+    OutputFile& Begin(std::string_view name)
+    {
+        EndLump();
+        Directory.push_back({Position(), 0, Name8(name)});
+        return File;
+    }
+
+    template <class Record>
+    void Write(std::string_view name, const Block<Record>& records)
+    {
+        ByteWriter lump;
+        for (const Record& record : records)
+            WriteRecord(lump, record);
+        WriteHugeBytes(Begin(name), lump.Data());
+    }
+
+    // A lump that the stored level lacks stays empty.
+    void CopyStored(std::string_view name)
+    {
+        Begin(name);
+        if (const MasterDirEntry* stored = FindLumpEntry(StoredLumps(), name))
+            CopyFileBytes(File, stored->file->stream, stored->start, stored->size);
+    }
+
+    void Finish()
+    {
+        EndLump();
+        ByteWriter header;
+        WriteWadHeader(header, WadType::Patch, static_cast<std::int32_t>(Directory.size()), Position());
+        ByteWriter directory;
+        for (const WadDirEntry& entry : Directory)
+            WriteWadDirEntry(directory, entry);
+
+        WriteHugeBytes(File, directory.Data());
+        if (!File.WriteAt(0, header.Data()) || !File.Close())
+            throw WriteError("Error writing to PWAD file");
+    }
+
+private:
+    std::int32_t Position() const
+    {
+        if (File.Size() > INT32_MAX)
+            throw WriteError("The level is too large to be saved: a WAD file holds at most 2 GiB.");
+        return static_cast<std::int32_t>(File.Size());
+    }
+
+    void EndLump()
+    {
+        if (!Directory.empty())
+            Directory.back().size = Position() - Directory.back().start;
+    }
+
+    OutputFile& File;
+    std::vector<WadDirEntry> Directory;
+};
+
+void WriteMapLumpsRebuilt(LumpWriter& lumps)
+{
+    const NodeTree tree = CreateNodes();
+    lumps.Write("VERTEXES", tree.vertices);
+    lumps.Write("SEGS", tree.segs);
+    lumps.Write("SSECTORS", tree.sSectors);
+    lumps.Write("NODES", tree.nodes);
+    lumps.Write("SECTORS", LevelSectors);
+    WriteRejectLump(lumps.Begin("REJECT"));
+    WriteBlockmapLump(lumps.Begin("BLOCKMAP"));
+}
+
+void WriteMapLumpsStored(LumpWriter& lumps, MapAction action)
+{
+    // The stored Vertices go on after those of the level, with the points at which the stored segs were split.
+    if (action == MapAction::Keep)
+        lumps.CopyStored("VERTEXES");
+    else
+        lumps.Write("VERTEXES", LevelVertices);
+    lumps.CopyStored("SEGS");
+    lumps.CopyStored("SSECTORS");
+    lumps.CopyStored("NODES");
+    lumps.Write("SECTORS", LevelSectors);
+    lumps.CopyStored("REJECT");
+    lumps.CopyStored("BLOCKMAP");
+}
+
+MapAction WriteLevelFile(const std::string& fileName, std::string_view levelName)
+{
+    std::optional<OutputFile> file = OutputFile::Create(fileName);
+    if (!file)
+        throw WriteError(Format("Unable to open file \"%s\"", fileName));
+
+    const MapAction action = DecideMapAction();
+    std::optional<TLevelProgressDialog> progress;
+    if (action == MapAction::Rebuild && MainWindow())
+        progress.emplace();
+
+    LumpWriter lumps(*file);
+    lumps.Begin(levelName);
+    lumps.Write("THINGS", LevelThings);
+    lumps.Write("LINEDEFS", LevelLineDefs);
+    lumps.Write("SIDEDEFS", LevelSideDefs);
+    if (action == MapAction::Rebuild)
+        WriteMapLumpsRebuilt(lumps);
+    else
+        WriteMapLumpsStored(lumps, action);
+    lumps.Finish();
+
+    CommitWithBackup(*file, levelName);
+    return action;
+}
+
+void AdoptSavedLevel(const std::string& fileName, std::string_view levelName, MapAction action)
+{
+    LevelName = levelName;
+    RecomputeLevelBounds();
+    LevelChanged = false;
+    LevelGeometryChanged = action == MapAction::KeepStale;
+
+    LoadPatchWad(fileName);
+    DropUnusedWads();
+    // Should the new file not open, the master directory still shows the lumps from before the save.
+    StoredMapFitsLevel = !LevelGeometryChanged && FindOpenWad(fileName);
+}
+
+} // namespace
+
+bool WriteLevelWad(const std::string& fileName, std::string_view levelName)
+{
+    try {
+        const LongOperation operation;
+        SetStatusText("Saving data to \"%s\"...", fileName);
+        WriteLog(": Saving data to \"%s\"...\n", fileName);
+        AdoptSavedLevel(fileName, levelName, WriteLevelFile(fileName, levelName));
+        return true;
+    } catch (const WriteError& error) {
+        ShowNotification("%s", error.what());
+        return false;
+    }
+}
+
+} // namespace varlow

@@ -1,0 +1,223 @@
+#include "build/plain_builder.h"
+
+#include "core/level.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace varlow::test {
+namespace {
+
+struct Spot {
+    std::int64_t x, y;
+};
+
+struct Piece {
+    int start, end, angle, lineDef, side, offset;
+};
+using Pieces = std::vector<Piece>;
+
+void Append(Data& lump, std::initializer_list<std::int64_t> words)
+{
+    for (const std::int64_t word : words)
+        lump.insert(lump.end(), {static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8)});
+}
+
+class PlainNodes {
+public:
+    explicit PlainNodes(int splitFactor) : SplitFactor(splitFactor)
+    {
+        for (const Vertex vertex : LevelVertices)
+            AddVertex({vertex.x, vertex.y});
+        Pieces all;
+        for (int number = 0; number < LineDefCount(); ++number) {
+            const LineDef& line = LevelLineDefs[number];
+            if (line.firstSideDef >= 0)
+                all.push_back({line.start, line.end, Angle(line.start, line.end), number, 0, 0});
+            if (line.secondSideDef >= 0)
+                all.push_back({line.end, line.start, Angle(line.end, line.start), number, 1, 0});
+        }
+        Build(all);
+    }
+
+    Data Vertexes, Segs, SSectors, Nodes;
+
+private:
+    int AddVertex(Spot spot)
+    {
+        Append(Vertexes, {spot.x, spot.y});
+        Spots.push_back(spot);
+        return static_cast<int>(Spots.size()) - 1;
+    }
+
+    Spot Between(int from, int to) const { return {Spots[to].x - Spots[from].x, Spots[to].y - Spots[from].y}; }
+
+    int Angle(int from, int to) const
+    {
+        return static_cast<int>(std::atan2(Between(from, to).y, Between(from, to).x) * 10430.37835 + 0.5);
+    }
+
+    // 1 on the right, -1 on the left.
+    int SideOf(const Piece& partition, int vertex) const
+    {
+        const Spot along = Between(partition.start, partition.end), to = Between(partition.start, vertex);
+        return (to.x * along.y > to.y * along.x) - (to.x * along.y < to.y * along.x);
+    }
+
+    bool GoesRight(const Piece& partition, const Piece& seg) const
+    {
+        for (const int vertex : {seg.start, seg.end}) {
+            if (const int side = SideOf(partition, vertex))
+                return side > 0;
+        }
+        const Spot a = Between(partition.start, partition.end), b = Between(seg.start, seg.end);
+        return (a.x > 0) == (b.x > 0) && (a.y > 0) == (b.y > 0);
+    }
+
+    std::optional<Spot> SplitPoint(const Piece& partition, const Piece& seg) const
+    {
+        if (SideOf(partition, seg.start) * SideOf(partition, seg.end) >= 0)
+            return std::nullopt;
+        const Spot a = Between(partition.start, partition.end), b = Between(seg.start, seg.end);
+        const std::int64_t c1 = Spots[partition.start].y * a.x - Spots[partition.start].x * a.y;
+        const std::int64_t c2 = Spots[seg.start].y * b.x - Spots[seg.start].x * b.y;
+        const std::int64_t determinant = a.y * b.x - a.x * b.y;
+        const Spot point{(a.x * c2 - b.x * c1) / determinant, (a.y * c2 - b.y * c1) / determinant};
+        for (const int end : {partition.start, partition.end, seg.start, seg.end}) {
+            if (std::abs(point.x - Spots[end].x) <= 7 && std::abs(point.y - Spots[end].y) <= 7)
+                return std::nullopt;
+        }
+        return point;
+    }
+
+    const Piece* Choose(const Pieces& segs) const
+    {
+        const Piece* best = nullptr;
+        std::int64_t bestCost = INT64_MAX;
+        for (const Piece& candidate : segs) {
+            const Spot along = Between(candidate.start, candidate.end);
+            std::int64_t right = 0, left = 0, splits = along.x != 0 && along.y != 0;
+            for (const Piece& seg : segs) {
+                if (SplitPoint(candidate, seg))
+                    ++splits, ++right, ++left;
+                else
+                    ++(GoesRight(candidate, seg) ? right : left);
+            }
+            const std::int64_t cost = std::max(right, left) + SplitFactor * splits;
+            if ((along.x != 0 || along.y != 0) && right > 0 && left > 0 && cost < bestCost) {
+                best = &candidate;
+                bestCost = cost;
+            }
+        }
+        return best;
+    }
+
+    void AppendBox(const Pieces& segs)
+    {
+        Spot low{32767, 32767}, high{-32767, -32767};
+        for (const Piece& seg : segs) {
+            for (const Spot spot : {Spots[seg.start], Spots[seg.end]}) {
+                low = {std::min(low.x, spot.x), std::min(low.y, spot.y)};
+                high = {std::max(high.x, spot.x), std::max(high.y, spot.y)};
+            }
+        }
+        Append(Nodes, {high.y, low.y, low.x, high.x});
+    }
+
+    // Returns the child number of the SSector or Node.
+    std::int64_t Build(const Pieces& segs)
+    {
+        const Piece* partition = Choose(segs);
+        if (!partition) {
+            Append(SSectors, {std::ssize(segs), std::ssize(Segs) / 12});
+            for (const Piece& seg : segs)
+                Append(Segs, {seg.start, seg.end, seg.angle, seg.lineDef, seg.side, seg.offset});
+            return 0x8000 | (std::ssize(SSectors) / 4 - 1);
+        }
+
+        Pieces right, left;
+        for (Piece seg : segs) {
+            const bool goesRight = GoesRight(*partition, seg);
+            if (const std::optional<Spot> point = SplitPoint(*partition, seg)) {
+                Piece rest = seg;
+                rest.start = seg.end = AddVertex(*point);
+                const Spot first = Between(seg.start, seg.end);
+                rest.offset += static_cast<int>(std::hypot(first.x, first.y) + 0.5);
+                (goesRight ? left : right).push_back(rest);
+            }
+            (goesRight ? right : left).push_back(seg);
+        }
+        const std::int64_t rightChild = Build(right);
+        const std::int64_t leftChild = Build(left);
+
+        const Spot start = Spots[partition->start], along = Between(partition->start, partition->end);
+        Append(Nodes, {start.x, start.y, along.x, along.y});
+        AppendBox(right);
+        AppendBox(left);
+        Append(Nodes, {rightChild, leftChild});
+        return std::ssize(Nodes) / 28 - 1;
+    }
+
+    int SplitFactor;
+    std::vector<Spot> Spots;
+};
+
+// Whether the line crosses the height y between `left` and 127 units further.
+bool CrossesEdge(Spot from, Spot to, std::int64_t y, std::int64_t left)
+{
+    if ((from.y > y) == (to.y > y))
+        return false;
+    const std::int64_t x = from.x + (y - from.y) * (to.x - from.x) / (to.y - from.y);
+    return x >= left && x <= left + 127;
+}
+
+bool TouchesBlock(const LineDef& line, Spot corner)
+{
+    const Spot from{LevelVertices[line.start].x, LevelVertices[line.start].y};
+    const Spot to{LevelVertices[line.end].x, LevelVertices[line.end].y};
+    const auto inside = [&](Spot p) {
+        return p.x >= corner.x && p.x <= corner.x + 127 && p.y >= corner.y && p.y <= corner.y + 127;
+    };
+    const auto crosses = [&](int edge) {
+        return CrossesEdge(from, to, corner.y + edge, corner.x) ||
+               CrossesEdge({from.y, from.x}, {to.y, to.x}, corner.x + edge, corner.y);
+    };
+    return inside(from) || inside(to) || crosses(0) || crosses(127);
+}
+
+Data PlainBlockmap()
+{
+    const auto [west, east] = std::ranges::minmax(LevelVertices, {}, &Vertex::x);
+    const auto [south, north] = std::ranges::minmax(LevelVertices, {}, &Vertex::y);
+    const Spot origin{west.x / 8 * 8 - 64, south.y / 8 * 8 - 64};
+    const std::int64_t columns = east.x / 128 - origin.x / 128 + 2, rows = north.y / 128 - origin.y / 128 + 2;
+
+    Data table, lists;
+    Append(table, {origin.x, origin.y, columns, rows});
+    for (std::int64_t block = 0; block < columns * rows; ++block) {
+        Append(table, {4 + columns * rows + std::ssize(lists) / 2});
+        Append(lists, {0});
+        const Spot corner{origin.x + block % columns * 128, origin.y + block / columns * 128};
+        for (int number = 0; number < LineDefCount(); ++number) {
+            if (TouchesBlock(LevelLineDefs[number], corner))
+                Append(lists, {number});
+        }
+        Append(lists, {-1});
+    }
+    return table + lists;
+}
+
+} // namespace
+
+Lumps BuildPlainly(int splitFactor)
+{
+    const PlainNodes tree(splitFactor);
+    return {{"VERTEXES", tree.Vertexes},
+            {"SEGS", tree.Segs},
+            {"SSECTORS", tree.SSectors},
+            {"NODES", tree.Nodes},
+            {"BLOCKMAP", PlainBlockmap()}};
+}
+
+} // namespace varlow::test
