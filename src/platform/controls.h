@@ -38,6 +38,7 @@ public:
 struct TRangeValidator {
     int min = 0;
     int max = 0;
+    std::optional<int> tolerated; // passes even when it is outside the range
 };
 
 class TEdit : public TControl {
