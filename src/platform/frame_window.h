@@ -24,7 +24,7 @@ public:
 
     // Destroys the previous client. A command handler of that client may call this as its last act.
     void SetClient(std::unique_ptr<TWindow> client);
-    TWindow* Client() const;
+    TWindow* Client() const { return ClientWindow.get(); }
 
     void AssignMenu(const Menu& menu, std::span<const Accelerator> accelerators);
     void ReplacePopup(int position, const MenuItem& popup);
@@ -54,6 +54,11 @@ protected:
 private:
     friend class FrameWidget;
     friend class TApplication;
+
+    void Open();
+    void RunUntilClosed();
+
+    std::unique_ptr<TWindow> ClientWindow;
 };
 
 // A window with nothing in it.

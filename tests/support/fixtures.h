@@ -36,6 +36,9 @@ protected:
 
     Driver User;
     std::filesystem::path Folder;
+
+private:
+    std::filesystem::path StartFolder = std::filesystem::current_path();
 };
 
 // The same under an empty main window.

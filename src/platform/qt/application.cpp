@@ -1,0 +1,103 @@
+#include "platform/application.h"
+
+#include "platform/qt/native.h"
+#include "platform/system.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <array>
+
+namespace varlow {
+namespace {
+
+TApplication* TheApplication = nullptr;
+
+// A key passes through a QWindow exactly once, before it starts its way through the widgets.
+class HookFilter : public QObject {
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        return isKey && receiver->isWindowType() && CallKeyboardHooks(static_cast<QKeyEvent&>(*event));
+    }
+};
+
+} // namespace
+
+struct WindowSystem::State {
+    // Qt is not shown the real command line, from which it would take options of its own.
+    std::string name = "varlow";
+    int argc = 1;
+    std::array<char*, 2> argv{name.data(), nullptr};
+    QApplication application{argc, argv.data()};
+    HookFilter hookFilter;
+};
+
+WindowSystem::WindowSystem() : Connection(std::make_unique<State>())
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    Connection->application.installEventFilter(&Connection->hookFilter);
+    Set3DLook(true);
+}
+
+WindowSystem::~WindowSystem() = default;
+
+TApplication::TApplication()
+{
+    TheApplication = this;
+}
+
+TApplication::~TApplication()
+{
+    Frame.reset();
+    TheApplication = nullptr;
+}
+
+void TApplication::InitInstance()
+{
+    Frame = InitMainWindow();
+    Frame->Open();
+}
+
+int TApplication::Run()
+{
+    InitInstance();
+    Frame->RunUntilClosed();
+    return 0;
+}
+
+TApplication* Application()
+{
+    return TheApplication;
+}
+
+TFrameWindow* MainWindow()
+{
+    return TheApplication ? TheApplication->Frame.get() : nullptr;
+}
+
+void ProcessPendingMessages()
+{
+    if (qApp)
+        QCoreApplication::processEvents();
+}
+
+void SystemBeep()
+{
+    if (qApp)
+        QApplication::beep();
+}
+
+WaitCursor::WaitCursor()
+{
+    if (qApp)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    if (qApp)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace varlow

@@ -1,0 +1,227 @@
+#include "platform/canvas_window.h"
+
+#include "platform/device_context.h"
+#include "platform/qt/canvas_widget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace varlow {
+
+CanvasWidget::CanvasWidget(TCanvasWindow& owner, QWidget* parent, TCanvasWindow::Style style)
+    : QAbstractScrollArea(parent), Owner(&owner), Background(ToQt(style.background))
+{
+    setFrameStyle(style.border ? Box | Plain : NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setMouseTracking(true);
+}
+
+QImage& CanvasWidget::Picture()
+{
+    const qreal density = devicePixelRatio();
+    const QSize pixels = (viewport()->size() * density).expandedTo({1, 1});
+    if (Retained.size() != pixels) {
+        Retained = QImage(pixels, QImage::Format_RGB32);
+        Retained.setDevicePixelRatio(density);
+        Invalidate();
+    }
+    return Retained;
+}
+
+void CanvasWidget::Invalidate()
+{
+    Stale = true;
+    viewport()->update();
+}
+
+void CanvasWidget::Reveal(const QRect& drawn)
+{
+    if (!Stale)
+        viewport()->update(drawn);
+}
+
+QScrollBar& CanvasWidget::Bar(Axis axis) const
+{
+    return axis == Axis::Horizontal ? *horizontalScrollBar() : *verticalScrollBar();
+}
+
+void CanvasWidget::SetScrollBar(Axis axis, std::optional<ScrollBarState> state)
+{
+    {
+        const QScopedValueRollback quietly(SettingBar, true);
+        const ScrollBarState shown = state.value_or(ScrollBarState{});
+        Bar(axis).setRange(0, shown.range);
+        Bar(axis).setPageStep(shown.page);
+        Bar(axis).setValue(shown.position);
+    }
+    const Qt::ScrollBarPolicy policy = state ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (axis == Axis::Horizontal && horizontalScrollBarPolicy() != policy)
+        setHorizontalScrollBarPolicy(policy);
+    if (axis == Axis::Vertical && verticalScrollBarPolicy() != policy)
+        setVerticalScrollBarPolicy(policy);
+}
+
+void CanvasWidget::ConfinePointer(bool confine)
+{
+    Confined = confine;
+    if (confine && isActiveWindow())
+        viewport()->grabMouse();
+    else
+        viewport()->releaseMouse();
+}
+
+bool CanvasWidget::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::FocusOut:
+        // The pointer is ours only while the user works in this window.
+        if (Confined)
+            ConfinePointer(true);
+        // Queued, because the release may ask a question, which must not happen in the middle of a change of focus.
+        if (ButtonDown && event->type() != QEvent::WindowActivate)
+            QMetaObject::invokeMethod(
+                this, [this] { ReleaseButton(); }, Qt::QueuedConnection);
+        break;
+    default:
+        break;
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* /*event*/)
+{
+    QImage& picture = Picture();
+    if (Stale && Owner) {
+        picture.fill(Background);
+        TDC dc(*Owner);
+        Owner->Paint(dc);
+    }
+    Stale = false;
+    QPainter(viewport()).drawImage(0, 0, picture);
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent* /*event*/)
+{
+    Invalidate();
+    if (Owner)
+        Owner->EvSize();
+}
+
+void CanvasWidget::scrollContentsBy(int dx, int dy)
+{
+    if (SettingBar || !Owner)
+        return;
+    if (dx != 0)
+        Owner->EvScroll(Axis::Horizontal, horizontalScrollBar()->value());
+    if (dy != 0)
+        Owner->EvScroll(Axis::Vertical, verticalScrollBar()->value());
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!event->buttons().testFlag(Qt::LeftButton))
+        ReleaseButton();
+
+    LastMouse = FromQt(*event);
+    if (Confined && !viewport()->rect().contains(ToQt(LastMouse.point))) {
+        LastMouse.point = {std::clamp(LastMouse.point.x, 0, std::max(viewport()->width() - 1, 0)),
+                           std::clamp(LastMouse.point.y, 0, std::max(viewport()->height() - 1, 0))};
+        QCursor::setPos(viewport()->mapToGlobal(ToQt(LastMouse.point)));
+    }
+    Owner->EvMouseMove(LastMouse);
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        ReleaseButton();
+        LastMouse = FromQt(*event);
+        ButtonDown = true;
+        Owner->EvLButtonDown(LastMouse);
+    } else if (event->button() == Qt::RightButton) {
+        Owner->EvRButtonDown(FromQt(*event));
+    }
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        LastMouse = FromQt(*event);
+        ReleaseButton();
+    }
+}
+
+void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Owner->EvLButtonDblClk(FromQt(*event));
+    else
+        mousePressEvent(event);
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent* event)
+{
+    const KeyEvent key = FromQt(*event);
+    if (key.modifiers.alt)
+        return event->ignore();
+    if (key.key != Key::Other)
+        Owner->EvKeyDown(key.key);
+    if (key.character != '\0')
+        Owner->EvChar(key.character);
+}
+
+void CanvasWidget::ReleaseButton()
+{
+    if (std::exchange(ButtonDown, false) && Owner)
+        Owner->EvLButtonUp(LastMouse);
+}
+
+TCanvasWindow::TCanvasWindow(TCanvasWindow* parent, Style style) : TWindow(parent)
+{
+    Native().widget = new CanvasWidget(*this, parent ? WidgetOf<CanvasWidget>(*parent).viewport() : nullptr, style);
+    SetCursor(style.cursor);
+}
+
+TCanvasWindow::~TCanvasWindow()
+{
+    WidgetOf<CanvasWidget>(*this).Detach();
+}
+
+void TCanvasWindow::Invalidate()
+{
+    WidgetOf<CanvasWidget>(*this).Invalidate();
+}
+
+void TCanvasWindow::SetCursor(Cursor cursor)
+{
+    const Qt::CursorShape shape = cursor == Cursor::Cross  ? Qt::CrossCursor
+                                  : cursor == Cursor::Move ? Qt::SizeAllCursor
+                                                           : Qt::ArrowCursor;
+    WidgetOf<CanvasWidget>(*this).viewport()->setCursor(shape);
+}
+
+void TCanvasWindow::SetScrollBar(Axis axis, std::optional<ScrollBarState> state)
+{
+    WidgetOf<CanvasWidget>(*this).SetScrollBar(axis, state);
+}
+
+int TCanvasWindow::ScrollBarThickness() const
+{
+    return WidgetOf<CanvasWidget>(*this).Bar(Axis::Vertical).sizeHint().width();
+}
+
+void TCanvasWindow::ConfinePointer(bool confine)
+{
+    WidgetOf<CanvasWidget>(*this).ConfinePointer(confine);
+}
+
+} // namespace varlow

@@ -1,0 +1,159 @@
+#include "platform/qt/control_widgets.h"
+
+#include "platform/qt/native.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace varlow {
+namespace {
+
+// Draws a line of a list with its tabs expanded.
+class TabbedLine : public QStyledItemDelegate {
+public:
+    explicit TabbedLine(ListWidget& list) : QStyledItemDelegate(&list), List(list) {}
+
+private:
+    static constexpr int Margin = 4;
+
+    // Calls `visit` with each column's text and its distance from the left edge; returns the width of them all.
+    template <class Visit>
+    int LayOut(const QFontMetricsF& metrics, const QModelIndex& index, Visit visit) const
+    {
+        const qreal digit = metrics.horizontalAdvance(u'0');
+        const QStringList columns = index.data().toString().split(u'\t');
+        qreal x = 0;
+        for (int i = 0; i < columns.size(); ++i) {
+            if (i > 0)
+                x = std::max(x + digit / 2, i <= std::ssize(List.TabStops) ? List.TabStops[i - 1] * digit : 0);
+            visit(columns[i], Margin + qRound(x));
+            x += metrics.horizontalAdvance(columns[i]);
+        }
+        return qRound(x) + 2 * Margin;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        if (selected)
+            painter->fillRect(option.rect, option.palette.highlight());
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(option.font);
+        LayOut(QFontMetricsF(option.font), index, [&](const QString& text, int x) {
+            painter->drawText(option.rect.adjusted(x, 0, 0, 0), Qt::AlignVCenter | Qt::TextSingleLine, text);
+        });
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {LayOut(QFontMetricsF(option.font), index, [](const QString&, int) {}), option.fontMetrics.height() + 2};
+    }
+
+    const ListWidget& List;
+};
+
+void CallOnLeftButton(const QMouseEvent& event, const std::function<void()>& handler)
+{
+    if (event.button() == Qt::LeftButton && handler)
+        handler();
+}
+
+} // namespace
+
+void StaticWidget::mousePressEvent(QMouseEvent* event)
+{
+    CallOnLeftButton(*event, Clicked);
+}
+
+void StaticWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    CallOnLeftButton(*event, DoubleClicked);
+}
+
+int EditWidget::Number() const
+{
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(
+        std::clamp<long long>(std::strtoll(text().toUtf8().constData(), nullptr, 10), Limits::min(), Limits::max()));
+}
+
+bool EditWidget::IsInRange() const
+{
+    return !Range || (Number() >= Range->min && Number() <= Range->max);
+}
+
+void EditWidget::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // The user is not done with the field when another window comes to the front or the dialog closes.
+    const bool movedOn = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    if (FocusLost && movedOn && isVisible())
+        FocusLost();
+}
+
+void ListWidget::Lines::Replace(int count, std::function<std::string(int)> lineAt)
+{
+    beginResetModel();
+    Count = count;
+    LineAt = std::move(lineAt);
+    endResetModel();
+}
+
+int ListWidget::Lines::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : Count;
+}
+
+QVariant ListWidget::Lines::data(const QModelIndex& index, int role) const
+{
+    return role == Qt::DisplayRole ? QVariant(ToQt(LineAt(index.row()))) : QVariant();
+}
+
+ListWidget::ListWidget()
+{
+    Model->setParent(this);
+    setModel(Model);
+    setItemDelegate(new TabbedLine(*this));
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+}
+
+void ListWidget::SetLines(int count, std::function<std::string(int)> lineAt)
+{
+    const QScopedValueRollback quietly(SelectingByProgram, true);
+    Model->Replace(count, std::move(lineAt));
+    scrollToTop();
+}
+
+void ListWidget::Select(int index)
+{
+    const QScopedValueRollback quietly(SelectingByProgram, true);
+    setCurrentIndex(Model->index(index));
+    scrollTo(Model->index(index));
+}
+
+void ListWidget::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QListView::selectionChanged(selected, deselected);
+    if (SelectionChanged && !SelectingByProgram)
+        SelectionChanged();
+}
+
+SliderWidget::SliderWidget() : QSlider(Qt::Vertical)
+{
+    setTickPosition(TicksBothSides);
+    // The position may still be corrected here, before it becomes the value.
+    connect(this, &QSlider::actionTriggered, [this] {
+        if (SnapToTicks)
+            setSliderPosition(minimum() +
+                              (sliderPosition() - minimum() + tickInterval() / 2) / tickInterval() * tickInterval());
+    });
+}
+
+} // namespace varlow

@@ -1,0 +1,94 @@
+#include "platform/dialog.h"
+
+#include "platform/application.h"
+#include "platform/message_box.h"
+#include "platform/qt/control_widgets.h"
+#include "platform/qt/dialog_widget.h"
+#include "platform/qt/native.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+namespace varlow {
+
+DialogWidget::DialogWidget(TDialog& owner, const DialogTemplate& dialogTemplate)
+    : QDialog(owner.Parent() ? WidgetOf(*owner.Parent()).window() : nullptr),
+      Controls(BuildDialog(*this, dialogTemplate.content)),
+      Owner(owner)
+{
+    setWindowTitle(ToQt(dialogTemplate.caption));
+    setWindowFlag(Qt::WindowMinimizeButtonHint, dialogTemplate.canMinimise);
+    if (Controls.contains(IdOk))
+        connect(static_cast<QAbstractButton*>(Controls.at(IdOk)), &QAbstractButton::clicked, [this] { Owner.CmOk(); });
+    if (Controls.contains(IdCancel))
+        connect(static_cast<QAbstractButton*>(Controls.at(IdCancel)), &QAbstractButton::clicked, [this] { reject(); });
+}
+
+void DialogWidget::reject()
+{
+    Owner.CmCancel();
+}
+
+TDialog::TDialog(TWindow* parent, const DialogTemplate& dialogTemplate) : TWindow(parent ? parent : MainWindow())
+{
+    Native().widget = new DialogWidget(*this, dialogTemplate);
+}
+
+bool TDialog::Execute()
+{
+    SetupWindow();
+    return RunModally(WidgetOf<DialogWidget>(*this)) == IdOk;
+}
+
+void TDialog::Create()
+{
+    SetupWindow();
+    WidgetOf(*this).setAttribute(Qt::WA_ShowWithoutActivating, QApplication::activeModalWidget() != nullptr);
+    ShowAndAwait(WidgetOf(*this));
+}
+
+void TDialog::CmOk()
+{
+    if (CanClose())
+        CloseWindow(IdOk);
+}
+
+void TDialog::CmCancel()
+{
+    CloseWindow(IdCancel);
+}
+
+bool TDialog::CanClose()
+{
+    auto& dialog = WidgetOf<DialogWidget>(*this);
+    for (QWidget* widget = dialog.nextInFocusChain(); widget != &dialog; widget = widget->nextInFocusChain()) {
+        auto* edit = dynamic_cast<EditWidget*>(widget);
+        if (!edit || !edit->isEnabled() || edit->IsInRange())
+            continue;
+        const QString text =
+            QString::asprintf("Value is not in the range %d to %d.", edit->Range->min, edit->Range->max);
+        ShowMessageBox({Caption(), text.toStdString(), BoxIcon::Exclamation});
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    }
+    return true;
+}
+
+void TDialog::CloseWindow(ControlId result)
+{
+    WidgetOf<DialogWidget>(*this).done(result);
+}
+
+void TDialog::Place(TWindow& window, ControlId placeholder)
+{
+    WidgetOf(window).setParent(WidgetOf<DialogWidget>(*this).Controls.at(placeholder));
+    WidgetOf(window).show();
+}
+
+Size TDialog::PlaceholderSize(ControlId placeholder) const
+{
+    return FromQt(WidgetOf<DialogWidget>(*this).Controls.at(placeholder)->size());
+}
+
+} // namespace varlow

@@ -1,0 +1,17 @@
+// Turns a dialog template into widgets and layouts.
+#pragma once
+
+#include "platform/dialog_template.h"
+
+#include <QWidget>
+
+#include <map>
+
+namespace varlow {
+
+using ControlMap = std::map<ControlId, QWidget*>;
+
+// Returns the widgets of the numbered items, which the dialog owns.
+ControlMap BuildDialog(QWidget& dialog, const layout::Item& content);
+
+} // namespace varlow

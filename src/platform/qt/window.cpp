@@ -1,0 +1,138 @@
+#include "platform/window.h"
+
+#include "platform/application.h"
+#include "platform/qt/native.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDialog>
+#include <QLayout>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+namespace varlow {
+namespace {
+
+constexpr int MillisecondsPerFrame = 33;
+
+const QWidget& ClientArea(const TWindow& window)
+{
+    const auto* scrolling = qobject_cast<const QAbstractScrollArea*>(&WidgetOf(window));
+    return scrolling ? *scrolling->viewport() : WidgetOf(window);
+}
+
+} // namespace
+
+TWindow::TWindow(TWindow* parent) : ParentWindow(parent), Handle(std::make_unique<NativeWindow>()) {}
+
+TWindow::~TWindow()
+{
+    delete Handle->widget;
+}
+
+std::string TWindow::Caption() const
+{
+    return Handle->widget->windowTitle().toStdString();
+}
+
+void TWindow::SetCaption(std::string_view caption)
+{
+    Handle->widget->setWindowTitle(ToQt(caption));
+}
+
+void TWindow::SetClassName(std::string_view name)
+{
+    Handle->widget->setObjectName(ToQt(name));
+}
+
+void TWindow::Show(bool visible)
+{
+    Handle->widget->setVisible(visible);
+}
+
+bool TWindow::IsVisible() const
+{
+    return !Handle->widget->isHidden();
+}
+
+Rect TWindow::WindowRect() const
+{
+    QWidget& widget = *Handle->widget;
+    // A window that is laid out has no size of its own before it is shown.
+    if (widget.isWindow() && widget.layout() && !widget.isVisible()) {
+        widget.ensurePolished();
+        widget.layout()->activate();
+        widget.resize(widget.sizeHint());
+    }
+    return FromQt(widget.frameGeometry());
+}
+
+void TWindow::MoveTo(Point corner)
+{
+    Handle->widget->move(ToQt(corner));
+}
+
+void TWindow::Resize(Size size)
+{
+    Handle->widget->resize(ToQt(size));
+}
+
+Size TWindow::ClientSize() const
+{
+    return FromQt(ClientArea(*this).size());
+}
+
+Point TWindow::ClientToScreen(Point point) const
+{
+    return FromQt(ClientArea(*this).mapToGlobal(ToQt(point)));
+}
+
+Rect TWindow::DesktopRect() const
+{
+    return FromQt(Handle->widget->screen()->availableGeometry());
+}
+
+void TWindow::UpdateWindow()
+{
+    if (Handle->sinceUpdate.isValid() && !Handle->sinceUpdate.hasExpired(MillisecondsPerFrame))
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    Handle->widget->repaint();
+    Handle->sinceUpdate.start();
+}
+
+QWidget* ActiveOwner()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return MainWindow() ? &WidgetOf(*MainWindow()) : nullptr;
+}
+
+int RunModally(QDialog& dialog)
+{
+    const bool waiting = QGuiApplication::overrideCursor() != nullptr;
+    if (waiting)
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    dialog.setWindowModality(Qt::WindowModal);
+    const int result = dialog.exec();
+    if (waiting)
+        QGuiApplication::restoreOverrideCursor();
+    return result;
+}
+
+void ShowAndAwait(QWidget& window)
+{
+    // A window manager may never map the window, for instance when it belongs on another desktop.
+    constexpr std::chrono::milliseconds Patience{250};
+
+    window.show();
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(Patience);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    while (!window.windowHandle()->isExposed() && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+}
+
+} // namespace varlow
