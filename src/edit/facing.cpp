@@ -61,11 +61,6 @@ private:
 
 } // namespace
 
-int SectorOn(LineDefSide side)
-{
-    return side.lineDef == NoObject ? NoObject : SectorOn(LevelLineDefs[side.lineDef], side.side);
-}
-
 int FindFacingSector(int lineDef, Side side)
 {
     return SectorOn(Ray({lineDef, side}).FirstSideMet(std::views::iota(0, LineDefCount())));

@@ -3,17 +3,10 @@
 #pragma once
 
 #include "core/level.h"
+#include "edit/sides.h"
 #include "edit/strips.h"
 
 namespace varlow {
-
-struct LineDefSide {
-    int lineDef = NoObject;
-    Side side = Side::First;
-};
-
-// NoObject for no LineDef, no SideDef or no Sector.
-int SectorOn(LineDefSide side);
 
 // The Sector named by the side that is met, or NoObject.
 int FindFacingSector(int lineDef, Side side);

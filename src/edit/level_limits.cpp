@@ -2,7 +2,7 @@
 
 #include "core/game_tables.h"
 #include "edit/object_store.h"
-#include "edit/refusal.h"
+#include "edit/prompts.h"
 
 #include <algorithm>
 

@@ -2,6 +2,8 @@
 #include "edit/object_store.h"
 #include "edit/related_objects.h"
 
+#include <utility>
+
 namespace varlow {
 
 namespace {
@@ -102,6 +104,15 @@ std::vector<int> NumbersAfterRemoval(int count, const Selection& removed)
     for (int number = 0, next = 0; number < count; ++number)
         newNumbers[number] = InSelection(removed, number) ? NoObject : next++;
     return newNumbers;
+}
+
+void RenumberSelection(Selection& selection, const std::vector<int>& newNumbers)
+{
+    Selection renumbered;
+    for (int position = selection.Size() - 1; position >= 0; --position)
+        if (const int number = newNumbers[selection[position]]; number != NoObject)
+            AddToSelection(renumbered, number);
+    selection = std::move(renumbered);
 }
 
 } // namespace varlow

@@ -39,6 +39,8 @@ void RemoveObjects(ObjectKind kind, Selection& selection);
 void RemoveObject(ObjectKind kind, int number);
 // For each object of a table, its number once `removed` are gone; NoObject for those.
 std::vector<int> NumbersAfterRemoval(int count, const Selection& removed);
+// Lets a selection follow such a removal, in the same order.
+void RenumberSelection(Selection& selection, const std::vector<int>& newNumbers);
 
 // Exchanges the two SideDefs. With `swapEnds` the Vertices too, so that each side still faces the same way.
 void ReverseLineDefs(const Selection& lineDefs, bool swapEnds);

@@ -5,7 +5,15 @@
 #include "core/level.h"
 #include "edit/selection.h"
 
+#include <algorithm>
+
 namespace varlow {
+
+// The same for all LineDefs between two Vertices, whichever way they run.
+constexpr int VertexPairKey(int a, int b)
+{
+    return std::min(a, b) * MaxObjectCount + std::max(a, b);
+}
 
 Selection SelectAll(ObjectKind kind);
 

@@ -1,0 +1,12 @@
+// The standard shapes. In empty space a shape is a new room; inside a Sector it is a pillar. One that the level cannot
+// hold is reported and changes nothing.
+#pragma once
+
+#include "edit/geometry.h"
+
+namespace varlow {
+
+void InsertRectangle(MapPoint centre, int width, int height);
+void InsertPolygon(MapPoint centre, int sideCount, int radius);
+
+} // namespace varlow
