@@ -1,6 +1,7 @@
 #include "platform/qt/help_page.h"
 
-#include <QFontDatabase>
+#include "platform/qt/native.h"
+
 #include <QPalette>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -21,6 +22,7 @@ constexpr int ListItemGap = 5;
 constexpr int HeadingGap = 20;
 constexpr int ListIndent = 26;
 constexpr int CellPadding = 5;
+constexpr int TermColumnPercent = 34;
 constexpr int LineHeightPercent = 118;
 
 // The page's background, moved this far towards the colour of its text.
@@ -58,7 +60,7 @@ void SpaceBlock(const QTextBlock& block, const QPalette& colours)
         // Each line of a code block is a block of its own.
         format.setLineHeight(0, QTextBlockFormat::SingleHeight);
         format.setTopMargin(0);
-        format.setBottomMargin(0);
+        format.setBottomMargin(IsCode(block.next().blockFormat()) ? 0 : HeadingGap);
         format.setBackground(Shade(colours));
     }
     cursor.setBlockFormat(format);
@@ -71,7 +73,7 @@ void ColourWords(const QTextBlock& block, const QPalette& colours)
         if (range.format.isAnchor()) {
             format.setForeground(colours.link());
         } else if (range.format.fontFixedPitch() || IsCode(block.blockFormat())) {
-            format.setFontFamilies({QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
+            format.setFontFamilies({FixedPitchFont().family()});
             format.setFontPointSize(block.document()->defaultFont().pointSizeF());
             format.setBackground(Shade(colours));
         }
@@ -91,6 +93,11 @@ void RuleTable(QTextTable& table, const QPalette& colours)
     format.setTopMargin(ListItemGap);
     format.setBottomMargin(ParagraphGap);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    if (table.columns() == 2) {
+        // So that the tables of a page line up.
+        format.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, TermColumnPercent),
+                                          QTextLength(QTextLength::PercentageLength, 100 - TermColumnPercent)});
+    }
     table.setFormat(format);
 
     for (int row = 0; row < table.rows(); ++row) {

@@ -1,6 +1,7 @@
 #include "platform/qt/help_window.h"
 
 #include "platform/qt/help_page.h"
+#include "platform/qt/native.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -19,12 +21,14 @@ namespace {
 constexpr QSize PreferredSize{960, 660};
 constexpr double LargestShareOfScreen = 0.9;
 constexpr int ListWidth = 270;
+constexpr int RowPadding = 8;
 constexpr int SectionRole = Qt::UserRole;
 
 QTreeWidgetItem* MakeItem(const HelpFile& file, int section)
 {
-    auto* item = new QTreeWidgetItem({QString::fromStdString(file.Sections()[section].title)});
+    auto* item = new QTreeWidgetItem({ToQt(file.Sections()[section].title)});
     item->setData(0, SectionRole, section);
+    item->setSizeHint(0, {0, QFontMetrics(item->font(0)).height() + RowPadding});
     return item;
 }
 
@@ -33,12 +37,13 @@ QString PageText(const HelpFile& file, int position)
 {
     const std::vector<HelpSection>& sections = file.Sections();
     const HelpSection& shown = sections[position];
-    std::string text = "## " + shown.title + '\n' + shown.text + '\n';
+    std::string links;
     for (auto below = sections.begin() + position + 1; below != sections.end() && below->level > shown.level; ++below) {
         if (below->level == shown.level + 1)
-            text += "* [" + below->title + "](#" + below->anchor + ")\n";
+            links += "- [" + below->title + "](#" + below->anchor + ")\n";
     }
-    return QString::fromStdString(text);
+    const std::string linksHeading = links.empty() ? "" : "\n#### Read on\n";
+    return ToQt("## " + shown.title + '\n' + shown.text + linksHeading + links);
 }
 
 } // namespace
@@ -51,7 +56,6 @@ HelpWindow::HelpWindow(HelpFile file)
       Page(new QTextBrowser)
 {
     setObjectName("VarlowHelp");
-    setAttribute(Qt::WA_QuitOnClose, false);
     LayOut();
     Connect();
     FillList();
@@ -87,6 +91,7 @@ void HelpWindow::Connect()
     connect(Query, &QLineEdit::textChanged, this, [this] { FillList(); });
     connect(Query, &QLineEdit::returnPressed, this, [this] { Page->setFocus(); });
     connect(Back, &QPushButton::clicked, this, [this] { GoBack(); });
+    new QShortcut(QKeySequence::Back, this, [this] { Back->click(); });
     connect(List, &QTreeWidget::currentItemChanged, this, [this](const QTreeWidgetItem* item) {
         if (item)
             GoTo(item->data(0, SectionRole).toInt());
@@ -213,7 +218,7 @@ void HelpWindow::GoBack()
 void HelpWindow::ShowLastVisit()
 {
     const auto [section, scrolledTo] = History.back();
-    setWindowTitle(QString::fromStdString(File.Sections()[section].title) + " - Varlow Help");
+    setWindowTitle(ToQt(File.Sections()[section].title) + " - Varlow Help");
     TypesetHelpPage(*Page->document(), PageText(File, section), palette());
     Page->moveCursor(QTextCursor::Start);
     Page->verticalScrollBar()->setValue(scrolledTo);

@@ -1,0 +1,125 @@
+#include "platform/dialog.h"
+#include "platform/help_file.h"
+#include "platform/help_viewer.h"
+#include "support/fixtures.h"
+
+namespace varlow {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view Guide = R"(Text before the first heading.
+# Guide
+<!-- topics: 1 -->
+Read about [lifts](#lifts--stairs).
+## Rooms
+Any room may have a door.
+### Lifts & stairs
+<!-- topics: 20 21 -->
+<!-- keywords: elevator, trap door -->
+#### Not a section
+```
+# Nor this
+```
+### Doors
+<!-- topics: 30 -->
+## Using help
+)";
+
+TEST(HelpFile, IsCutIntoSectionsAtItsHeadings)
+{
+    const HelpFile file(Guide);
+
+    ASSERT_EQ(file.Sections().size(), 5U);
+    EXPECT_EQ(file.Sections()[2].text, "#### Not a section\n```\n# Nor this\n```\n");
+    EXPECT_EQ(file.FindTopic(21), 2);
+    EXPECT_EQ(file.FindTopic(2), std::nullopt);
+    EXPECT_EQ(file.FindAnchor("lifts--stairs"), 2);
+}
+
+TEST(HelpFile, SearchPutsTitlesBeforeKeywordsBeforeText)
+{
+    const HelpFile file(Guide);
+
+    EXPECT_THAT(file.Search("DOO"), ElementsAre(3, 2, 1));
+    EXPECT_THAT(file.Search("door elev"), ElementsAre(2));
+    EXPECT_THAT(file.Search("oor"), IsEmpty());
+}
+
+class HelpViewerTest : public test::WindowTest {
+protected:
+    HelpViewerTest() { test::WriteFile("guide.hlp", Guide); }
+
+    test::Window Open(HelpCommand command, int topic = 0)
+    {
+        EXPECT_TRUE(Viewer.Show("guide.hlp", command, topic));
+        test::Driver::Settle();
+        return User.Find("VarlowHelp").value();
+    }
+
+    HelpViewer Viewer;
+};
+
+TEST_F(HelpViewerTest, EachCommandOpensItsSection)
+{
+    EXPECT_EQ(Open(HelpCommand::Context, 30).Caption(), "Doors - Varlow Help");
+    EXPECT_EQ(Open(HelpCommand::HelpOnHelp).Caption(), "Using help - Varlow Help");
+    EXPECT_EQ(Open(HelpCommand::Index).Caption(), "Guide - Varlow Help");
+
+    EXPECT_TRUE(Viewer.Show("guide.hlp", HelpCommand::Quit));
+    EXPECT_FALSE(User.Find("VarlowHelp"));
+}
+
+TEST_F(HelpViewerTest, FollowsALinkAndComesBack)
+{
+    const test::Window help = Open(HelpCommand::Index);
+
+    help.Press("Tab");
+    help.Press("Return");
+    EXPECT_EQ(help.Caption(), "Lifts & stairs - Varlow Help");
+
+    help.Press("Alt+Left");
+    EXPECT_EQ(help.Caption(), "Guide - Varlow Help");
+    help.Press("Alt+Left");
+    EXPECT_EQ(help.Caption(), "Guide - Varlow Help");
+}
+
+TEST_F(HelpViewerTest, SearchShowsTheBestMatchAndTheArrowsTheOthers)
+{
+    const test::Window help = Open(HelpCommand::PartialKey);
+
+    help.Type("door");
+    EXPECT_EQ(help.Caption(), "Doors - Varlow Help");
+    help.Press("Down");
+    EXPECT_EQ(help.Caption(), "Lifts & stairs - Varlow Help");
+
+    help.Type("x");
+    help.Press("Down");
+    EXPECT_EQ(help.Caption(), "Lifts & stairs - Varlow Help");
+}
+
+TEST_F(HelpViewerTest, TakesKeysBesideAModalDialog)
+{
+    User.ExpectDialog("Modal", [&](const test::Window& dialog) {
+        const test::Window help = Open(HelpCommand::Index);
+        help.Press("Escape");
+        EXPECT_FALSE(help.IsOpen());
+        EXPECT_TRUE(dialog.IsOpen());
+        dialog.Close();
+    });
+    TDialog(nullptr, {"Modal", layout::Buttons{layout::Ok}}).Execute();
+}
+
+TEST_F(HelpViewerTest, ReportsAMissingFileOrTopic)
+{
+    User.ExpectBox("Cannot read the help file \"<b>gone.hlp\"");
+    EXPECT_FALSE(Viewer.Show("<b>gone.hlp", HelpCommand::Index));
+
+    User.ExpectBox("has no section on this topic");
+    EXPECT_FALSE(Viewer.Show("guide.hlp", HelpCommand::Context, 99));
+    EXPECT_FALSE(User.Find("VarlowHelp"));
+}
+
+} // namespace
+} // namespace varlow
