@@ -1,1 +1,25 @@
-int main() {}
+#include "core/shutdown.h"
+#include "platform/application.h"
+#include "shell/varlow_app.h"
+
+#include <algorithm>
+
+namespace varlow {
+namespace {
+
+int OwlMain(int argc, char** argv)
+{
+    const WindowSystem windowSystem;
+    const int exitCode = VarlowApp({argv + std::min(argc, 1), argv + argc}).Run();
+    // Ending the log can bring up a message box, and the exit handler would come too late for that.
+    ShutdownCleanup();
+    return exitCode;
+}
+
+} // namespace
+} // namespace varlow
+
+int main(int argc, char** argv)
+{
+    return varlow::OwlMain(argc, argv);
+}

@@ -1,0 +1,17 @@
+// The frame's client while no level is edited: an empty window that handles the commands of the main menu.
+#pragma once
+
+#include "platform/frame_window.h"
+
+namespace varlow {
+
+class TMainClient final : public TPlainWindow {
+public:
+    TMainClient();
+
+private:
+    void CmExit();
+    void CmHelpMainMenu();
+};
+
+} // namespace varlow
