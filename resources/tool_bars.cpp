@@ -45,12 +45,24 @@ const ToolBarLayout MainToolBar{
 
 const ToolBarLayout EditorToolBar{
     {{Cmd::Save, SaveXpm}},
-    {{Cmd::ThingsMode, ThingsModeXpm}, {Cmd::VerticesMode, VerticesModeXpm}, {Cmd::LineDefsMode, LineDefsModeXpm}, {Cmd::SectorsMode, SectorsModeXpm}},
+    {{Cmd::ThingsMode, ThingsModeXpm},
+     {Cmd::VerticesMode, VerticesModeXpm},
+     {Cmd::LineDefsMode, LineDefsModeXpm},
+     {Cmd::SectorsMode, SectorsModeXpm}},
     {{Cmd::InsertRectangle, InsertRectangleXpm}, {Cmd::InsertPolygon, InsertPolygonXpm}},
-    {{Cmd::Undo, UndoXpm}, {Cmd::Redo, RedoXpm}, {Cmd::DeleteObjects, DeleteObjectsXpm}, {Cmd::CopyObjects, CopyObjectsXpm}, {Cmd::AddObject, AddObjectXpm}},
+    {{Cmd::Undo, UndoXpm},
+     {Cmd::Redo, RedoXpm},
+     {Cmd::DeleteObjects, DeleteObjectsXpm},
+     {Cmd::CopyObjects, CopyObjectsXpm},
+     {Cmd::AddObject, AddObjectXpm}},
     {{Cmd::ZoomIn, ZoomInXpm}, {Cmd::ZoomOut, ZoomOutXpm}},
-    {{Cmd::ShowInfoWindows, ShowInfoWindowsXpm}, {Cmd::ShowToolBar, ShowToolBarXpm}, {Cmd::ShowInfoBar, ShowInfoBarXpm}},
-    {{Cmd::ShowGrid, ShowGridXpm}, {Cmd::SnapToGrid, SnapToGridXpm}, {Cmd::IncreaseGrid, IncreaseGridXpm}, {Cmd::DecreaseGrid, DecreaseGridXpm}},
+    {{Cmd::ShowInfoWindows, ShowInfoWindowsXpm},
+     {Cmd::ShowToolBar, ShowToolBarXpm},
+     {Cmd::ShowInfoBar, ShowInfoBarXpm}},
+    {{Cmd::ShowGrid, ShowGridXpm},
+     {Cmd::SnapToGrid, SnapToGridXpm},
+     {Cmd::IncreaseGrid, IncreaseGridXpm},
+     {Cmd::DecreaseGrid, DecreaseGridXpm}},
     {{Cmd::HelpTutorial, HelpTutorialXpm}, {Cmd::HelpContents, HelpContentsXpm}},
 };
 

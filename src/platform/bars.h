@@ -34,7 +34,7 @@ class TStatusBar : public TWindow {
 public:
     explicit TStatusBar(TFrameWindow& frame);
 
-    // Appends a gadget that is at least so many characters wide.
+    // Appends a gadget that is so many characters wide, and grows when its text needs more.
     void AddGadget(int characters);
     void SetGadgetText(int gadget, std::string_view text);
     std::string GadgetText(int gadget) const;

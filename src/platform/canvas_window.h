@@ -36,6 +36,10 @@ public:
     void Invalidate();
     void SetCursor(Cursor cursor);
 
+    // Shows a parentless window at this place of the screen, above all others and without a frame. It takes no input,
+    // and what Paint leaves in the background colour is see-through.
+    void ShowFloating(Rect place);
+
     // Shows the scroll bar in this state, or hides it. EvScroll is not called.
     void SetScrollBar(Axis axis, std::optional<ScrollBarState> state);
     int ScrollBarThickness() const;

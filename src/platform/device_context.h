@@ -5,6 +5,8 @@
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -16,6 +18,9 @@ class TCanvasWindow;
 
 enum class RasterOp { Copy, Xor };
 enum class TextAlign { Left, Centre, Right };
+
+// Eight rows of eight pixels, which repeat. A set bit is white and a clear one black.
+using FillPattern = std::array<std::uint8_t, 8>;
 
 class TDC {
 public:
@@ -35,6 +40,10 @@ public:
     void Polyline(std::span<const Point> points);
     void Rectangle(Rect rect);
     void Ellipse(Rect rect);
+
+    // `corner` is the width and the height of the ellipse that rounds the corners. Only the first has an outline.
+    void RoundRect(Rect rect, int corner, Rgb inside);
+    void FillRoundRect(Rect rect, int corner, const FillPattern& pattern);
 
     void Fill(Rect rect, Rgb colour);
     // `top` is the left end, the middle or the right end of the text's upper edge.

@@ -1,6 +1,7 @@
 // A dialog made from a template. Its controls exist from construction on, and controls.h gives access to them.
 #pragma once
 
+#include "platform/bitmap.h"
 #include "platform/dialog_template.h"
 #include "platform/window.h"
 
@@ -28,6 +29,9 @@ protected:
     // Checks the range of every enabled edit. The first bad one is reported and gets the focus.
     bool CanClose();
     void CloseWindow(ControlId result);
+
+    // Gives the client area the size of the picture, and shows the picture behind the controls.
+    void SetBackdrop(const TBitmap& picture);
 
     // Puts a parentless window into the top left corner of a placeholder.
     void Place(TWindow& window, ControlId placeholder);

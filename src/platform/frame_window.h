@@ -43,6 +43,9 @@ public:
     bool IsEnabled() const;
 
 protected:
+    // For the destructor of a frame whose client relies on it to the end.
+    void DestroyClient() { ClientWindow.reset(); }
+
     // Runs once, when the application has made this its main window.
     virtual void SetupWindow() {}
     virtual void EvActivate(bool /*active*/) {}

@@ -64,6 +64,10 @@ struct MouseEvent {
 bool IsShiftHeld();
 bool IsScrollLockOn();
 
+// Where the pointer is on the screen, and the whole of that screen.
+Point PointerPosition();
+Rect PointerScreenRect();
+
 // While it lives, sees every key of the program before any window does. The newest hook is asked first, and one that
 // returns true swallows the key.
 class KeyboardHook {

@@ -46,8 +46,7 @@ TMainFrame::TMainFrame(std::string_view title) : TFrameWindow(title)
 
 TMainFrame::~TMainFrame()
 {
-    // The client may use the bars to its very end.
-    SetClient(nullptr);
+    DestroyClient();
     SetStatusDisplay(nullptr);
 }
 

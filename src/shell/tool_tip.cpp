@@ -20,14 +20,14 @@ constexpr int LiftAtScreenBottom = 42;
 constexpr int ShadowOffset = 4;
 
 constexpr Rgb TipColour{255, 255, 0};
-constexpr Rgb SeeThroughColour{128, 128, 128};
+constexpr Rgb SeeThroughColour{0, 0, 1}; // where a dense screen leaves some of it, it passes for the outline
 constexpr FillPattern TipShadowPattern{0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
 
 } // namespace
 
 TToolTipFont::TToolTipFont() : TFont(Pitch::Variable, FontPixels) {}
 
-Rect TipRect(Size tipSize, Point pointer, Rect screen)
+Rect PlaceTip(Size tipSize, Point pointer, Rect screen)
 {
     const Size body{tipSize.width + 2 * RoundingMargin.width, tipSize.height + 2 * RoundingMargin.height};
     Point corner{pointer.x + OffsetFromPointer.x - RoundingMargin.width,
@@ -41,7 +41,7 @@ Rect TipRect(Size tipSize, Point pointer, Rect screen)
     return Rect::At(corner, {body.width + ShadowOffset, body.height + ShadowOffset});
 }
 
-TToolTip::TToolTip() : TCanvasWindow(nullptr, {.background = SeeThroughColour, .floating = true})
+TToolTip::TToolTip() : TCanvasWindow(nullptr, {.background = SeeThroughColour})
 {
     SetClassName("VarlowTooltip");
 }
@@ -69,18 +69,9 @@ bool TToolTip::TipKeyboardHook()
 
 void TToolTip::ShowTip()
 {
-    PlaceTip();
-    Invalidate();
-    Show();
-}
-
-void TToolTip::PlaceTip()
-{
     const Size text = TipFont.TextExtent(Caption());
     const Size tipSize{text.width + TextMargin.width, text.height + TextMargin.height};
-    const Rect place = TipRect(tipSize, PointerPosition(), PointerScreenRect());
-    Resize({place.Width(), place.Height()});
-    MoveTo({place.left, place.top});
+    ShowFloating(PlaceTip(tipSize, PointerPosition(), PointerScreenRect()));
 }
 
 void TToolTip::Paint(TDC& dc)

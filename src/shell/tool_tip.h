@@ -18,7 +18,7 @@ public:
 };
 
 // Where the tip's window goes, shadow included, for a tip of this size and this place of the pointer.
-Rect TipRect(Size tipSize, Point pointer, Rect screen);
+Rect PlaceTip(Size tipSize, Point pointer, Rect screen);
 
 class TToolTip final : public TCanvasWindow {
 public:
@@ -30,7 +30,6 @@ public:
 private:
     bool TipKeyboardHook();
     void ShowTip();
-    void PlaceTip();
     void Paint(TDC& dc) override;
 
     TToolTipFont TipFont;

@@ -59,6 +59,15 @@ public:
         Gadgets.push_back(gadget);
     }
 
+    void SetText(int index, const QString& text)
+    {
+        QLabel* gadget = Gadgets.at(index);
+        gadget->setText(text);
+        // It never shrinks again, or the bar would twitch with every change of a number.
+        if (index > 0)
+            gadget->setMinimumWidth(gadget->sizeHint().width());
+    }
+
     std::vector<QLabel*> Gadgets;
 
 private:
@@ -169,7 +178,7 @@ void TStatusBar::AddGadget(int characters)
 
 void TStatusBar::SetGadgetText(int gadget, std::string_view text)
 {
-    WidgetOf<StatusBarWidget>(*this).Gadgets.at(gadget)->setText(ToQt(text));
+    WidgetOf<StatusBarWidget>(*this).SetText(gadget, ToQt(text));
 }
 
 std::string TStatusBar::GadgetText(int gadget) const

@@ -22,6 +22,7 @@ public:
     QScrollBar& Bar(Axis axis) const;
     void SetScrollBar(Axis axis, std::optional<ScrollBarState> state);
     void ConfinePointer(bool confine);
+    void ShowFloating(const QRect& place);
 
 private:
     bool event(QEvent* event) override;
@@ -34,6 +35,7 @@ private:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
+    const QImage& PaintedPicture();
     void ReleaseButton();
 
     TCanvasWindow* Owner;

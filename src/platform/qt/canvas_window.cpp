@@ -3,6 +3,7 @@
 #include "platform/device_context.h"
 #include "platform/qt/canvas_widget.h"
 
+#include <QBitmap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -77,6 +78,18 @@ void CanvasWidget::ConfinePointer(bool confine)
         viewport()->releaseMouse();
 }
 
+void CanvasWidget::ShowFloating(const QRect& place)
+{
+    setWindowFlags(Qt::ToolTip | Qt::WindowTransparentForInput);
+    setGeometry(place);
+    // A hidden window is not laid out, and its shape must be known before it shows.
+    viewport()->resize(place.size());
+    Invalidate();
+    const QImage shape = PaintedPicture().scaled(place.size()).createMaskFromColor(Background.rgb(), Qt::MaskInColor);
+    setMask(QBitmap::fromImage(shape));
+    show();
+}
+
 bool CanvasWidget::event(QEvent* event)
 {
     switch (event->type()) {
@@ -97,7 +110,7 @@ bool CanvasWidget::event(QEvent* event)
     return QAbstractScrollArea::event(event);
 }
 
-void CanvasWidget::paintEvent(QPaintEvent* /*event*/)
+const QImage& CanvasWidget::PaintedPicture()
 {
     QImage& picture = Picture();
     if (Stale && Owner) {
@@ -106,6 +119,12 @@ void CanvasWidget::paintEvent(QPaintEvent* /*event*/)
         Owner->Paint(dc);
     }
     Stale = false;
+    return picture;
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* /*event*/)
+{
+    const QImage& picture = PaintedPicture();
     QPainter(viewport()).drawImage(0, 0, picture);
 }
 
@@ -207,6 +226,11 @@ void TCanvasWindow::SetCursor(Cursor cursor)
                                   : cursor == Cursor::Move ? Qt::SizeAllCursor
                                                            : Qt::ArrowCursor;
     WidgetOf<CanvasWidget>(*this).viewport()->setCursor(shape);
+}
+
+void TCanvasWindow::ShowFloating(Rect place)
+{
+    WidgetOf<CanvasWidget>(*this).ShowFloating(ToQt(place));
 }
 
 void TCanvasWindow::SetScrollBar(Axis axis, std::optional<ScrollBarState> state)

@@ -3,6 +3,7 @@
 #include "platform/qt/canvas_widget.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cstdlib>
 #include <limits>
@@ -19,6 +20,13 @@ QPoint LastPixel(Point from, Point to)
     const int length = std::max(std::abs(dx), std::abs(dy));
     const auto step = [length](int delta) { return 2 * delta > length ? 1 : -2 * delta > length ? -1 : 0; };
     return {to.x - step(dx), to.y - step(dy)};
+}
+
+QPainterPath RoundedPath(const QRect& rect, int corner)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, corner / 2.0, corner / 2.0);
+    return path;
 }
 
 } // namespace
@@ -115,6 +123,26 @@ void TDC::Rectangle(Rect rect)
 void TDC::Ellipse(Rect rect)
 {
     Context->Painter().drawEllipse(ToQt(rect).adjusted(0, 0, -1, -1));
+    Context->Touch(rect);
+}
+
+void TDC::RoundRect(Rect rect, int corner, Rgb inside)
+{
+    // Two filled shapes, because a stroked curve comes out lopsided without antialiasing.
+    QPainter& painter = Context->Painter();
+    const int border = Context->penWidth;
+    painter.fillPath(RoundedPath(ToQt(rect), corner), painter.pen().color());
+    painter.fillPath(RoundedPath(ToQt(rect).adjusted(border, border, -border, -border), corner - 2 * border),
+                     ToQt(inside));
+    Context->Touch(rect);
+}
+
+void TDC::FillRoundRect(Rect rect, int corner, const FillPattern& pattern)
+{
+    const int side = static_cast<int>(pattern.size());
+    QImage tile(pattern.data(), side, side, 1, QImage::Format_Mono);
+    tile.setColorTable({ToQt(BlackRgb).rgb(), ToQt(WhiteRgb).rgb()});
+    Context->Painter().fillPath(RoundedPath(ToQt(rect), corner), tile.convertToFormat(QImage::Format_RGB32));
     Context->Touch(rect);
 }
 

@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
 
 namespace varlow {
 
@@ -78,6 +80,19 @@ bool TDialog::CanClose()
 void TDialog::CloseWindow(ControlId result)
 {
     WidgetOf<DialogWidget>(*this).done(result);
+}
+
+void TDialog::SetBackdrop(const TBitmap& picture)
+{
+    QWidget& dialog = WidgetOf(*this);
+    dialog.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    dialog.setFixedSize(ToQt(picture.Extent()));
+
+    auto* backdrop = new QLabel(&dialog);
+    backdrop->setPixmap(QPixmap::fromImage(picture.Native().image));
+    backdrop->setScaledContents(true);
+    backdrop->resize(dialog.size());
+    backdrop->lower();
 }
 
 void TDialog::Place(TWindow& window, ControlId placeholder)

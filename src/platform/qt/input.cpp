@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include <algorithm>
 #include <vector>
@@ -76,6 +77,17 @@ bool IsShiftHeld()
 bool IsScrollLockOn()
 {
     return ScrollLock;
+}
+
+Point PointerPosition()
+{
+    return FromQt(QCursor::pos());
+}
+
+Rect PointerScreenRect()
+{
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    return FromQt((screen ? screen : QGuiApplication::primaryScreen())->geometry());
 }
 
 KeyboardHook::KeyboardHook(std::function<bool(const KeyEvent&)> procedure) : Procedure(std::move(procedure))
