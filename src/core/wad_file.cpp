@@ -75,7 +75,12 @@ std::optional<WadDirectory> ReadWadDirectory(const InputFile& file)
 void ReadWadBytes(const WadFile& file, std::int64_t offset, std::span<std::uint8_t> buffer)
 {
     if (!buffer.empty() && !file.stream.ReadAt(offset, buffer))
-        FatalError("Error reading from \"%s\"", file.fileName);
+        FatalReadError(file);
+}
+
+void FatalReadError(const WadFile& file)
+{
+    FatalError("Error reading from \"%s\"", file.fileName);
 }
 
 void WriteWadHeader(ByteWriter& out, WadType type, std::int32_t entryCount, std::int32_t directoryOffset)

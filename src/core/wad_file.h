@@ -49,6 +49,7 @@ std::optional<WadDirectory> ReadWadDirectory(const InputFile& file);
 
 // Failure is fatal.
 void ReadWadBytes(const WadFile& file, std::int64_t offset, std::span<std::uint8_t> buffer);
+[[noreturn]] void FatalReadError(const WadFile& file);
 
 void WriteWadHeader(ByteWriter& out, WadType type, std::int32_t entryCount, std::int32_t directoryOffset);
 void WriteWadDirEntry(ByteWriter& out, const WadDirEntry& entry);

@@ -1,0 +1,159 @@
+#include "core/wad_export.h"
+
+#include "core/dialog_support.h"
+#include "core/messages.h"
+
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace varlow {
+
+namespace {
+
+using Lumps = std::span<const MasterDirEntry>;
+
+constexpr std::int64_t MaxWadOffset = std::numeric_limits<std::int32_t>::max();
+constexpr int OnlyLumpStart = WadHeaderSize + WadDirEntrySize;
+constexpr int Kilobyte = 1024;
+constexpr int EntriesPerProgressStep = 10;
+
+void WriteOneLumpPwad(OutputFile& out, const InputFile& source, const WadDirEntry& lump)
+{
+    ByteWriter head;
+    WriteWadHeader(head, WadType::Patch, 1, WadHeaderSize);
+    WriteWadDirEntry(head, {OnlyLumpStart, lump.size, lump.name});
+    WriteHugeBytes(out, head.Data());
+    CopyFileBytes(out, source, lump.start, lump.size);
+}
+
+std::vector<MasterDirEntry> IncludedLumps(WadType type)
+{
+    std::vector<MasterDirEntry> lumps = MasterDirectory;
+    if (type == WadType::Patch)
+        std::erase_if(lumps, [](const MasterDirEntry& lump) { return lump.file == &OpenWadList.front(); });
+    return lumps;
+}
+
+std::int64_t EndOfData(Lumps lumps)
+{
+    std::int64_t end = WadHeaderSize;
+    for (const MasterDirEntry& lump : lumps)
+        end += lump.size;
+    return end;
+}
+
+std::string BuildMessage(const std::string& fileName, WadType type, std::int64_t kilobytes)
+{
+    const std::string size = FormatThousands(kilobytes);
+    return type == WadType::Patch ? Format("Building a compound Patch Wad file \"%s\" (size of %sKb).", fileName, size)
+                                  : Format("Building a new Main Wad file \"%s\" (size of %sKb)", fileName, size);
+}
+
+bool CancelConfirmed(TWorkDialog& dialog)
+{
+    return std::exchange(dialog.Cancelled, false) &&
+           AskYesNo("WARNING: Some entries will be missing in the file built if you you cancel this operation\n\n"
+                    "Do you really want to cancel ?");
+}
+
+// Returns the lumps that were copied.
+Lumps CopyLumps(OutputFile& out, Lumps lumps, TWorkDialog& dialog)
+{
+    std::size_t copied = 0;
+    for (const MasterDirEntry& lump : lumps) {
+        ExtractEntryRaw(out, lump);
+        ++copied;
+        dialog.SetProgress(out.Size() / Kilobyte);
+        TimeSlice();
+        if (CancelConfirmed(dialog))
+            break;
+    }
+    return lumps.first(copied);
+}
+
+void WriteDirectory(OutputFile& out, Lumps lumps, TWorkDialog& dialog)
+{
+    dialog.BeginPhase(Format("Outputting %d directory entries...", lumps.size()), std::ssize(lumps));
+    ByteWriter directory;
+    std::int32_t position = WadHeaderSize;
+    for (int index = 0; const MasterDirEntry& lump : lumps) {
+        if (index % EntriesPerProgressStep == 0)
+            dialog.SetProgress(index);
+        const bool hasNoPlace = lump.start == 0 && lump.size == 0;
+        WriteWadDirEntry(directory, {hasNoPlace ? 0 : position, lump.size, lump.name});
+        position += lump.size;
+        ++index;
+    }
+    WriteHugeBytes(out, directory.Data());
+}
+
+ByteWriter Header(WadType type, Lumps lumps)
+{
+    ByteWriter header;
+    WriteWadHeader(header, type, static_cast<std::int32_t>(lumps.size()), static_cast<std::int32_t>(EndOfData(lumps)));
+    return header;
+}
+
+WriteError ErrorWriting(const std::string& fileName)
+{
+    return WriteError{Format("Error writing to file \"%s\"", fileName)};
+}
+
+} // namespace
+
+bool WriteWholeFile(const std::string& fileName, const std::function<void(OutputFile&)>& write)
+{
+    try {
+        std::optional<OutputFile> out = OutputFile::Create(fileName);
+        if (!out)
+            return false;
+        write(*out);
+        if (!out->Commit())
+            throw ErrorWriting(fileName);
+        return true;
+    } catch (const WriteError& error) {
+        FatalError("%s", error.what());
+    }
+}
+
+void BuildWadFile(const std::string& fileName, WadType type)
+{
+    const LongOperation operation;
+    const std::vector<MasterDirEntry> lumps = IncludedLumps(type);
+    const std::int64_t endOfData = EndOfData(lumps);
+    TWorkDialog dialog;
+    dialog.BeginPhase(BuildMessage(fileName, type, endOfData / Kilobyte), endOfData / Kilobyte);
+
+    const bool created = WriteWholeFile(fileName, [&](OutputFile& out) {
+        if (endOfData > MaxWadOffset)
+            throw ErrorWriting(fileName);
+        WriteHugeBytes(out, Header(type, {}).Data());
+        const Lumps copied = CopyLumps(out, lumps, dialog);
+        WriteDirectory(out, copied, dialog);
+        if (!out.WriteAt(0, Header(type, copied).Data()))
+            throw ErrorWriting(fileName);
+    });
+    if (!created)
+        FatalError("Unable to open file \"%s\"", fileName);
+}
+
+void SaveEntryAsPwad(OutputFile& out, const MasterDirEntry& entry)
+{
+    WriteOneLumpPwad(out, entry.file->stream, {entry.start, entry.size, entry.name});
+}
+
+void ExtractEntryRaw(OutputFile& out, const MasterDirEntry& entry)
+{
+    CopyFileBytes(out, entry.file->stream, entry.start, entry.size);
+}
+
+void SaveRawFileAsPwad(OutputFile& out, const InputFile& raw, std::string_view lumpName)
+{
+    const std::int64_t size = raw.Size();
+    if (size < 0 || size > MaxWadOffset)
+        throw WriteError("Error reading from raw file");
+    WriteOneLumpPwad(out, raw, {0, static_cast<std::int32_t>(size), Name8(lumpName)});
+}
+
+} // namespace varlow
