@@ -84,7 +84,8 @@ public:
     // Both replace all lines and leave none selected. The second asks for a line only when it is shown.
     void SetLines(std::vector<std::string> lines) const;
     void SetLines(int count, std::function<std::string(int)> lineAt) const;
-    // Where the text goes on after each tab of a line, in widths of a digit.
+    // Where the text goes on after each tab of a line, in widths of a digit. A text that would run into the next
+    // column is shown without its middle.
     void SetTabStops(std::vector<int> stops) const;
 
     std::optional<int> SelectedIndex() const;

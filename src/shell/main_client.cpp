@@ -7,6 +7,15 @@ namespace varlow {
 
 TMainClient::TMainClient()
 {
+    HandleCommand(Cmd::OpenPatchWad, [this] { CmOpenPatchWad(); });
+    HandleCommand(Cmd::SaveObject, [this] { CmSaveObject(); });
+    HandleCommand(Cmd::BuildMainWad, [this] { CmBuildMainWad(); });
+    HandleCommand(Cmd::GroupWads, [this] { CmGroupWads(); });
+    HandleCommand(Cmd::InsertRawFile, [this] { CmInsertRawFile(); });
+    HandleCommand(Cmd::ExtractObject, [this] { CmExtractObject(); });
+    HandleCommand(Cmd::ListWadFiles, [this] { CmListWadFiles(); });
+    HandleCommand(Cmd::ListMasterDirectory, [this] { CmListMasterDirectory(); });
+    HandleCommand(Cmd::DumpEntry, [this] { CmDumpEntry(); });
     HandleCommand(Cmd::Exit, [this] { CmExit(); });
     HandleCommand(Cmd::HelpMainMenu, [this] { CmHelpMainMenu(); });
 }

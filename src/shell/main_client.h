@@ -10,6 +10,15 @@ public:
     TMainClient();
 
 private:
+    void CmOpenPatchWad();
+    void CmSaveObject();
+    void CmBuildMainWad();
+    void CmGroupWads();
+    void CmInsertRawFile();
+    void CmExtractObject();
+    void CmListWadFiles();
+    void CmListMasterDirectory();
+    void CmDumpEntry();
     void CmExit();
     void CmHelpMainMenu();
 };

@@ -7,6 +7,7 @@
 #include "core/options.h"
 #include "core/texture_lists.h"
 #include "core/undo.h"
+#include "shell/object_names.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -41,6 +42,7 @@ void ResetGlobals()
     CloseAllWads();
     CloseLog();
     ResetOptions();
+    ForgetObjectNames();
     SetStatusDisplay({});
 }
 

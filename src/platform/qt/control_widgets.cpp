@@ -29,13 +29,14 @@ private:
         const qreal digit = metrics.horizontalAdvance(u'0');
         const QStringList columns = index.data().toString().split(u'\t');
         qreal x = 0;
-        for (int i = 0; i < columns.size(); ++i) {
-            if (i > 0)
-                x = std::max(x + digit / 2, i <= std::ssize(List.TabStops) ? List.TabStops[i - 1] * digit : 0);
-            visit(columns[i], Margin + qRound(x));
-            x += metrics.horizontalAdvance(columns[i]);
+        for (int i = 0; i + 1 < columns.size(); ++i) {
+            const qreal next = i < std::ssize(List.TabStops) ? List.TabStops[i] * digit
+                                                             : x + metrics.horizontalAdvance(columns[i]) + digit;
+            visit(metrics.elidedText(columns[i], Qt::ElideMiddle, next - x - digit / 2), Margin + qRound(x));
+            x = next;
         }
-        return qRound(x) + 2 * Margin;
+        visit(columns.back(), Margin + qRound(x));
+        return qRound(x + metrics.horizontalAdvance(columns.back())) + 2 * Margin;
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
