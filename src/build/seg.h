@@ -22,6 +22,7 @@ struct Seg {
 
     int Dx() const { return to.x - from.x; }
     int Dy() const { return to.y - from.y; }
+    bool IsDiagonal() const { return Dx() != 0 && Dy() != 0; }
 };
 
 // Positive on the right of the partition, negative on its left, and 0 on its line.
@@ -44,11 +45,10 @@ inline SegPlace PlaceSeg(const Seg& partition, const Seg& seg)
 {
     const std::int64_t start = SideOfPoint(partition, seg.from);
     const std::int64_t end = SideOfPoint(partition, seg.to);
-    if (start == 0 && end == 0)
-        return {(partition.Dx() > 0) == (seg.Dx() > 0) && (partition.Dy() > 0) == (seg.Dy() > 0)};
-    if (start == 0 || end == 0 || (start > 0) == (end > 0))
-        return {start + end > 0};
-    return {start > 0, IntersectPartition(partition, seg)};
+    if (static_cast<double>(start) * end < 0)
+        return {start > 0, IntersectPartition(partition, seg)};
+    const bool sameWay = ((partition.Dx() > 0) == (seg.Dx() > 0)) & ((partition.Dy() > 0) == (seg.Dy() > 0));
+    return {start + end + sameWay > 0};
 }
 
 MapBox ComputeSegBoundingBox(std::span<const Seg> segs);

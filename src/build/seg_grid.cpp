@@ -5,13 +5,12 @@
 namespace varlow {
 namespace {
 
-constexpr int MostSegsPerCell = 16; // on average
-constexpr int MaxDivisions = 6;
+constexpr int MostSegsPerCell = 8; // on average
 
 // The bits of a column's number, moved to every second place. With those of the row in between they number the cells
 // so that the subcells of every coarser cell are consecutive.
 constexpr auto SpreadBits = [] {
-    std::array<int, 1 << MaxDivisions> spread{};
+    std::array<int, 1 << SegGrid::MaxDivisions> spread{};
     for (std::size_t column = 1; column < spread.size(); ++column)
         spread[column] = spread[column / 2] * 4 + static_cast<int>(column % 2);
     return spread;

@@ -13,6 +13,8 @@ class SegGrid {
 public:
     static constexpr int SubcellCount = 4;
     static constexpr int WholeGrid = 0;
+    static constexpr int MaxDivisions = 6;
+    static constexpr int MaxCellCount = (4 << 2 * MaxDivisions) / 3;
 
     struct Cell {
         MapBox box = MapBox::Empty(); // around the whole of its segs, which may reach into other cells

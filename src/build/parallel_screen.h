@@ -1,0 +1,60 @@
+// Most candidates for a partition are vertical or horizontal, and nearly all of those lose. The screen finds that out
+// by comparing single coordinates, for many candidates at once, and passes only the others on to the contest.
+#pragma once
+
+#include "build/partition_contest.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace varlow {
+
+enum class Orientation { Vertical, Horizontal };
+
+// It speaks of vertical lines only: for horizontal ones the map is turned by a quarter.
+class ParallelScreen {
+public:
+    explicit ParallelScreen(PartitionContest& contest) : Contest(contest) {}
+
+    // Has the contest try every seg of this orientation that could win.
+    void TryAll(std::span<const Seg> segs, Orientation orientation);
+
+private:
+    struct Candidate {
+        int index;
+        std::int16_t x;
+        std::int16_t fromY;
+        std::int16_t toY;
+    };
+
+    // As much of a seg as the screen needs.
+    struct Outline {
+        std::int16_t minX;
+        std::int16_t maxX;
+        std::int16_t minY;
+        std::int16_t maxY;
+        std::int16_t startX;
+        std::int16_t leansEast; // 1 if it goes to the east side of a line through its start
+    };
+
+    // A range of x: the candidates in it, the segs that reach into it, and how many other segs lie on either side.
+    struct Strip {
+        std::span<Candidate> candidates;
+        std::span<const Outline> outlines;
+        int west = 0;
+        int east = 0;
+    };
+
+    void Screen(const Strip& strip, int depth);
+    void ScreenBatch(const Strip& strip, std::span<const Candidate> batch);
+
+    PartitionContest& Contest;
+    std::vector<Candidate> Candidates;
+    std::vector<Outline> Outlines;
+    // The outlines of the two halves of a strip, for each depth. A range of 16 bits can be halved 16 times.
+    std::array<std::vector<Outline>, 16> Halves;
+};
+
+} // namespace varlow
