@@ -116,8 +116,10 @@ NodesBuilder::OpenNode NodesBuilder::Divide(SegList& segs, Seg partition)
     };
     for (Seg seg : segs) {
         const SegPlace place = PlaceSeg(partition, seg);
-        if (place.split)
-            append(Split(seg, *place.split), !place.right);
+        if (place.straddles) {
+            if (const std::optional<MapPoint> point = IntersectPartition(partition, seg))
+                append(Split(seg, *point), !place.right);
+        }
         append(seg, place.right);
     }
     segs.erase(rightEnd, segs.end());

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace varlow {
@@ -36,7 +37,7 @@ private:
         std::int16_t minY;
         std::int16_t maxY;
         std::int16_t startX;
-        std::int16_t leansEast; // 1 if it goes to the east side of a line through its start
+        std::int16_t leansEast; // 1 if it goes to the east of a line through its start; as wide as the rest, for speed
     };
 
     // A range of x: the candidates in it, the segs that reach into it, and how many other segs lie on either side.
@@ -47,8 +48,11 @@ private:
         int east = 0;
     };
 
+    class Batch;
+
     void Screen(const Strip& strip, int depth);
-    void ScreenBatch(const Strip& strip, std::span<const Candidate> batch);
+    std::pair<Strip, Strip> Halve(const Strip& strip, int lastWestX, int depth);
+    void ScreenBatch(const Strip& strip, std::span<const Candidate> candidates);
 
     PartitionContest& Contest;
     std::vector<Candidate> Candidates;

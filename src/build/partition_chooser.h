@@ -16,6 +16,8 @@ public:
     const Seg* ChoosePartitionSeg(std::span<const Seg> segs);
 
 private:
+    void TryDiagonals(std::span<const Seg> segs);
+
     PartitionContest Contest;
     ParallelScreen Screen{Contest};
 };

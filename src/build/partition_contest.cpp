@@ -3,6 +3,27 @@
 #include "core/messages.h"
 
 namespace varlow {
+namespace {
+
+// Tells the side of a whole box from the one corner that reaches furthest towards the other side.
+class BoxSorter {
+public:
+    explicit BoxSorter(const Seg& line) : Line(line) {}
+
+    bool HasOnRight(const MapBox& box) const
+    {
+        return SideOfPoint(Line, {Line.Dy() > 0 ? box.minX : box.maxX, Line.Dx() > 0 ? box.maxY : box.minY}) > 0;
+    }
+    bool HasOnLeft(const MapBox& box) const
+    {
+        return SideOfPoint(Line, {Line.Dy() > 0 ? box.maxX : box.minX, Line.Dx() > 0 ? box.minY : box.maxY}) < 0;
+    }
+
+private:
+    Seg Line;
+};
+
+} // namespace
 
 void PartitionContest::Begin(std::span<const Seg> segs)
 {
@@ -27,25 +48,22 @@ void PartitionContest::Try(int candidate)
 // Coarse cells first, because a few of them show that a line is far off the middle.
 bool PartitionContest::CountWholeCells(int candidate, Tally& tally)
 {
-    const Seg line = Segs[candidate];
+    const BoxSorter line(Segs[candidate]);
     auto next = Crossed.begin();
     auto end = next;
     *end++ = SegGrid::WholeGrid;
-    const auto rightX = line.Dy() > 0 ? &MapBox::maxX : &MapBox::minX;
-    const auto leftX = line.Dy() > 0 ? &MapBox::minX : &MapBox::maxX;
-    const auto rightY = line.Dx() > 0 ? &MapBox::minY : &MapBox::maxY;
-    const auto leftY = line.Dx() > 0 ? &MapBox::maxY : &MapBox::minY;
     for (int depth = 0; depth < Grid.Depth(); ++depth) {
-        int right = 0, left = 0;
+        int right = 0;
+        int left = 0;
         for (const auto last = end; next != last; ++next) {
-            const int first = SegGrid::FirstSubcell(*next);
-            for (int i = 0; i < SegGrid::SubcellCount; ++i) {
-                const SegGrid::Cell& cell = Grid[first + i];
-                const bool isRight = SideOfPoint(line, {cell.box.*leftX, cell.box.*leftY}) > 0;
-                const bool isLeft = SideOfPoint(line, {cell.box.*rightX, cell.box.*rightY}) < 0;
-                right += isRight * cell.segCount;
-                left += isLeft * cell.segCount;
-                *end = first + i;
+            for (int quarter = 0; quarter < SegGrid::SubcellCount; ++quarter) {
+                const int cell = SegGrid::FirstSubcell(*next) + quarter;
+                const bool isRight = line.HasOnRight(Grid[cell].box);
+                const bool isLeft = line.HasOnLeft(Grid[cell].box);
+                // Without branches, which no processor could predict here.
+                right += isRight * Grid[cell].segCount;
+                left += isLeft * Grid[cell].segCount;
+                *end = cell;
                 end += !(isRight | isLeft);
             }
         }
@@ -67,7 +85,7 @@ bool PartitionContest::CountCrossedCells(int candidate, Tally& tally) const
         for (const Seg& seg : Grid.SegsIn(cell)) {
             const SegPlace place = PlaceSeg(line, seg);
             right += place.right;
-            if (place.split) {
+            if (place.straddles && IntersectPartition(line, seg)) {
                 ++tally.splits;
                 ++(place.right ? tally.left : tally.right);
             }

@@ -44,6 +44,9 @@ public:
         return OptSplitFactor < 0 || Beats(candidate, LeastCost(tally));
     }
 
+    // The same for several candidates of which this much is known.
+    bool AnyCanStillWin(const Tally& tally) const { return CanStillWin(0, tally); }
+
 private:
     bool Beats(int candidate, std::int64_t cost) const
     {

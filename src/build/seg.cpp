@@ -5,9 +5,6 @@
 namespace varlow {
 namespace {
 
-// A crossing this close to an end would leave a sliver that the game draws badly.
-constexpr int NoSplitDistance = 7;
-
 bool IsNear(MapPoint a, MapPoint b)
 {
     return std::abs(a.x - b.x) <= NoSplitDistance && std::abs(a.y - b.y) <= NoSplitDistance;

@@ -10,6 +10,9 @@
 
 namespace varlow {
 
+// A crossing this close to an end, on both axes, would leave a sliver that the game draws badly.
+inline constexpr int NoSplitDistance = 7;
+
 struct Seg {
     MapPoint from; // where `start` and `end` lie
     MapPoint to;
@@ -22,6 +25,7 @@ struct Seg {
 
     int Dx() const { return to.x - from.x; }
     int Dy() const { return to.y - from.y; }
+    bool IsPoint() const { return from == to; }
     bool IsDiagonal() const { return Dx() != 0 && Dy() != 0; }
 };
 
@@ -32,24 +36,26 @@ inline std::int64_t SideOfPoint(const Seg& partition, MapPoint point)
            std::int64_t{point.y - partition.from.y} * partition.Dx();
 }
 
-// Where a seg that has its ends on different sides of the partition is split. Nowhere when the crossing is close to an
-// end of either.
-std::optional<MapPoint> IntersectPartition(const Seg& partition, const Seg& seg);
-
 struct SegPlace {
-    bool right = false;            // the side of the whole seg, or of its first part
-    std::optional<MapPoint> split; // from where on it belongs to the other side
+    bool right = false;     // the side of the whole seg or, if it is split, of its first part
+    bool straddles = false; // its ends lie strictly on different sides
 };
 
+// A seg belongs to the side of its start, failing that of its end. One on the partition's line goes right if it points
+// the same way.
 inline SegPlace PlaceSeg(const Seg& partition, const Seg& seg)
 {
     const std::int64_t start = SideOfPoint(partition, seg.from);
     const std::int64_t end = SideOfPoint(partition, seg.to);
-    if (static_cast<double>(start) * end < 0)
-        return {start > 0, IntersectPartition(partition, seg)};
-    const bool sameWay = ((partition.Dx() > 0) == (seg.Dx() > 0)) & ((partition.Dy() > 0) == (seg.Dy() > 0));
-    return {start + end + sameWay > 0};
+    if (static_cast<double>(start) * static_cast<double>(end) < 0)
+        return {start > 0, true};
+    if (start + end != 0)
+        return {start + end > 0};
+    return {(partition.Dx() > 0) == (seg.Dx() > 0) && (partition.Dy() > 0) == (seg.Dy() > 0)};
 }
+
+// Where a seg that straddles the partition is split. Nowhere when the crossing is close to an end of either.
+std::optional<MapPoint> IntersectPartition(const Seg& partition, const Seg& seg);
 
 MapBox ComputeSegBoundingBox(std::span<const Seg> segs);
 
