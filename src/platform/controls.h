@@ -51,6 +51,7 @@ public:
     int Number() const;
     void SetNumber(int number) const;
 
+    // For what is typed. A longer text that the program sets afterwards raises the limit rather than being cut.
     void SetTextLimit(int characters) const;
     // From now on only digits and signs can be typed, and TDialog::CanClose refuses a number outside the range.
     void SetValidator(TRangeValidator range) const;

@@ -264,7 +264,7 @@ int Window::Value(ControlId control) const
 
 bool Window::IsChecked(ControlId control) const
 {
-    return dynamic_cast<QAbstractButton&>(*FindControl(Shown->widget, control)).isChecked();
+    return FindControl(Shown->widget, control)->property("checked").toBool();
 }
 
 bool Window::IsEnabled(ControlId control) const

@@ -7,6 +7,7 @@
 #include "core/options.h"
 #include "core/texture_lists.h"
 #include "core/undo.h"
+#include "dialogs/episode_mission_dialog.h"
 #include "shell/object_names.h"
 
 #include <algorithm>
@@ -43,6 +44,7 @@ void ResetGlobals()
     CloseLog();
     ResetOptions();
     ForgetObjectNames();
+    ForgetLastLevelChoice();
     SetStatusDisplay({});
 }
 

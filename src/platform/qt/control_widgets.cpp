@@ -86,7 +86,7 @@ int EditWidget::Number() const
 
 bool EditWidget::IsInRange() const
 {
-    return !Range || (Number() >= Range->min && Number() <= Range->max);
+    return !Range || Number() == Range->tolerated || (Number() >= Range->min && Number() <= Range->max);
 }
 
 void EditWidget::focusOutEvent(QFocusEvent* event)

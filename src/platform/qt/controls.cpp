@@ -62,6 +62,7 @@ std::string TEdit::Text() const
 void TEdit::SetText(std::string_view text) const
 {
     auto& edit = Find<EditWidget>(Dialog, Id);
+    edit.setMaxLength(std::max(edit.maxLength(), static_cast<int>(ToQt(text).size())));
     edit.setText(ToQt(text));
     edit.selectAll();
     if (edit.window()->focusWidget() != &edit)
