@@ -63,10 +63,10 @@ bool Exists(int number, int count)
 // Returns how many there were.
 int DropLineDefsWithoutVertex()
 {
-    const auto dropped = std::ranges::remove_if(LevelLineDefs, [](const LineDef& lineDef) {
+    const LineDef* keptEnd = std::remove_if(LevelLineDefs.begin(), LevelLineDefs.end(), [](const LineDef& lineDef) {
         return !Exists(lineDef.start, VertexCount()) || !Exists(lineDef.end, VertexCount());
     });
-    const int count = static_cast<int>(dropped.size());
+    const int count = static_cast<int>(LevelLineDefs.end() - keptEnd);
     LevelLineDefs.Resize(LineDefCount() - count);
     return count;
 }

@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include <limits>
-#include <ranges>
+#include <numeric>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace varlow {
 
@@ -27,7 +29,7 @@ public:
     MapPoint Start() const { return Origin; }
 
     // The candidates come in ascending order.
-    LineDefSide FirstSideMet(const auto& candidates) const
+    LineDefSide FirstSideMet(std::span<const int> candidates) const
     {
         const MapPoint origin = Mirrored(Origin);
         LineDefSide met;
@@ -63,7 +65,9 @@ private:
 
 int FindFacingSector(int lineDef, Side side)
 {
-    return SectorOn(Ray({lineDef, side}).FirstSideMet(std::views::iota(0, LineDefCount())));
+    std::vector<int> everyLineDef(LineDefCount());
+    std::iota(everyLineDef.begin(), everyLineDef.end(), 0);
+    return SectorOn(Ray({lineDef, side}).FirstSideMet(everyLineDef));
 }
 
 FacingIndex::FacingIndex()

@@ -36,11 +36,12 @@ public:
     void SetPictureGamma(int gamma);
     int PictureGamma() const { return Gamma; }
 
-private:
-    virtual std::optional<GamePicture> ReadPicture(std::string_view name, int translation) const = 0;
-
+protected:
     void Paint(TDC& dc) override;
     void EvScroll(Axis axis, int position) override;
+
+private:
+    virtual std::optional<GamePicture> ReadPicture(std::string_view name, int translation) const = 0;
 
     void LoadGamePalette();
     std::vector<Rgb> BuildLogicalPalette() const;

@@ -187,6 +187,7 @@ std::optional<GamePicture> ReadFlatPicture(std::string_view name)
     const MasterDirEntry* entry = FindLumpEntry(name);
     if (!entry)
         return std::nullopt;
+    // An empty lump may claim to start anywhere.
     const std::int64_t leftInFile = entry->file->stream.Size() - entry->start;
     if (entry->start < 0 || leftInFile <= 0)
         return std::nullopt;

@@ -8,6 +8,7 @@
 #include "core/texture_lists.h"
 #include "core/undo.h"
 #include "dialogs/episode_mission_dialog.h"
+#include "pictures/picture_control.h"
 #include "shell/object_names.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ void ResetGlobals()
     ResetOptions();
     ForgetObjectNames();
     ForgetLastLevelChoice();
+    ResetPictureDefaults();
     SetStatusDisplay({});
 }
 
