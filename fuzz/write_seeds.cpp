@@ -33,18 +33,33 @@ Lumps Pictures()
     };
 }
 
+void Append(Lumps& level, std::string_view lumpName, const Data& records)
+{
+    Data& lump = std::ranges::find(level, lumpName, &Lump::name)->data;
+    lump = lump + records;
+}
+
 // A room around a slanted platform, which makes the nodes builder split lines.
 Lumps PlatformLevel(const std::string& marker)
 {
     Lumps level = RoomLevel(marker);
-    const auto append = [&level](std::string_view name, const Data& records) {
-        Data& lump = std::ranges::find(level, name, &Lump::name)->data;
-        lump = lump + records;
-    };
-    append("VERTEXES", Words({40, 30, 90, 200, 210, 110}));
-    append("LINEDEFS", Words({4, 5, 4, 0, 0, 4, 0, 5, 6, 4, 0, 0, 4, 1, 6, 4, 4, 0, 0, 4, 2}));
-    append("SIDEDEFS", Words({0, 0}) + Name("-") + Name("WALL") + Name("-") + Words({1}));
-    append("SECTORS", Words({16, 128}) + Name("FLAT") + Name("FLAT") + Words({160, 0, 0}));
+    Append(level, "VERTEXES", Words({40, 30, 90, 200, 210, 110}));
+    Append(level, "LINEDEFS", Words({4, 5, 4, 0, 0, 4, 0, 5, 6, 4, 0, 0, 4, 1, 6, 4, 4, 0, 0, 4, 2}));
+    Append(level, "SIDEDEFS", Words({0, 0}) + Name("-") + Name("WALL") + Name("-") + Words({1}));
+    Append(level, "SECTORS", Words({16, 128}) + Name("FLAT") + Name("FLAT") + Words({160, 0, 0}));
+    return level;
+}
+
+// Two-sided lines that cross each other everywhere, for a deep tree.
+Lumps TangledLevel(const std::string& marker)
+{
+    constexpr int FirstVertex = 7;
+    constexpr int Count = 24;
+    Lumps level = PlatformLevel(marker);
+    for (int n = 0; n < Count; ++n) {
+        Append(level, "VERTEXES", Words({n * n * 37 % 1000, n * 389 % 1000}));
+        Append(level, "LINEDEFS", Words({FirstVertex + n, FirstVertex + (n + 1) % Count, 4, 0, 0, 4, 0}));
+    }
     return level;
 }
 
@@ -56,6 +71,7 @@ void WriteSeeds(const std::filesystem::path& folder)
         {"configuration", {Data(Configuration.begin(), Configuration.end())}},
         {"pictures", {{}, main(Lumps{{"E1M1", {}}} + Pictures())}},
         {"level", {{}, main(PlatformLevel("MAP30"))}},
+        {"tangle", {{}, main(TangledLevel("E1M1"))}},
         {"patches",
          {{},
           main(RoomLevel("E1M1") + RoomLevel("E1M2") + Pictures()),

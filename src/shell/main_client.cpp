@@ -1,5 +1,7 @@
 #include "shell/main_client.h"
 
+#include "core/help_context.h"
+#include "pictures/viewers.h"
 #include "resources/commands.h"
 #include "shell/varlow_app.h"
 
@@ -16,8 +18,29 @@ TMainClient::TMainClient()
     HandleCommand(Cmd::ListWadFiles, [this] { CmListWadFiles(); });
     HandleCommand(Cmd::ListMasterDirectory, [this] { CmListMasterDirectory(); });
     HandleCommand(Cmd::DumpEntry, [this] { CmDumpEntry(); });
+    HandleCommand(Cmd::ViewSprites, [this] { CmViewSprites(); });
+    HandleCommand(Cmd::ViewWallTextures, [this] { CmViewWallTextures(); });
+    HandleCommand(Cmd::ViewFloorTextures, [this] { CmViewFloorTextures(); });
     HandleCommand(Cmd::Exit, [this] { CmExit(); });
     HandleCommand(Cmd::HelpMainMenu, [this] { CmHelpMainMenu(); });
+}
+
+void TMainClient::CmViewSprites()
+{
+    const HelpTopicScope topic(HelpTopic::ViewSprites);
+    TViewSpriteDialog(this).Execute();
+}
+
+void TMainClient::CmViewWallTextures()
+{
+    const HelpTopicScope topic(HelpTopic::ViewWallTextures);
+    TViewWallTextureDialog(this).Execute();
+}
+
+void TMainClient::CmViewFloorTextures()
+{
+    const HelpTopicScope topic(HelpTopic::ViewFloorTextures);
+    TViewFloorTextureDialog(this).Execute();
 }
 
 void TMainClient::CmExit()

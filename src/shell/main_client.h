@@ -19,6 +19,9 @@ private:
     void CmListWadFiles();
     void CmListMasterDirectory();
     void CmDumpEntry();
+    void CmViewSprites();
+    void CmViewWallTextures();
+    void CmViewFloorTextures();
     void CmExit();
     void CmHelpMainMenu();
 };
