@@ -13,7 +13,7 @@ constexpr Size PreviewRoom{264, 284};
 Item SliderColumn(const std::string& title, ControlId slider, ControlId value)
 {
     return Column{
-        Label{title}.Wrapped().Wide(10).Aligned(Align::Centre),
+        Label{title}.Wrapped().Wide(10).High(2).Aligned(Align::Centre),
         Slider{slider}.Stretch().Aligned(Align::Centre),
         Static{value, "-"}.Aligned(Align::Centre),
     };
@@ -25,6 +25,7 @@ Item PicturePanel(Size room)
 {
     return Row{
         Placeholder{ViewBitmap::Frame, room},
+        Rule{},
         SliderColumn("Zoom factor", ViewBitmap::ZoomSlider, ViewBitmap::ZoomLabel),
         SliderColumn("Gamma Correction", ViewBitmap::GammaSlider, ViewBitmap::GammaLabel),
     };

@@ -139,6 +139,15 @@ void ListWidget::Select(int index)
     scrollTo(Model->index(index));
 }
 
+void ListWidget::focusInEvent(QFocusEvent* event)
+{
+    const bool hadCurrentLine = currentIndex().isValid();
+    QListView::focusInEvent(event);
+    // Qt makes the first line current without selecting it, and the first arrow key would then skip that line.
+    if (!hadCurrentLine)
+        selectionModel()->clearCurrentIndex();
+}
+
 void ListWidget::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
     QListView::selectionChanged(selected, deselected);

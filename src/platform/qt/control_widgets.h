@@ -56,6 +56,7 @@ private:
     };
 
     QSize sizeHint() const override { return minimumSize(); }
+    void focusInEvent(QFocusEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
     Lines* Model = new Lines;
