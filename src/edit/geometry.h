@@ -55,6 +55,7 @@ struct MapBox {
     {
         return other.maxX >= minX && other.minX <= maxX && other.maxY >= minY && other.minY <= maxY;
     }
+    bool operator==(const MapBox&) const = default;
 };
 
 constexpr MapPoint PositionOf(const Thing& thing)

@@ -8,6 +8,8 @@
 #include "core/texture_lists.h"
 #include "core/undo.h"
 #include "dialogs/episode_mission_dialog.h"
+#include "edit/alignment.h"
+#include "edit/map_view.h"
 #include "pictures/picture_control.h"
 #include "shell/object_names.h"
 
@@ -44,6 +46,8 @@ void ResetGlobals()
     CloseAllWads();
     CloseLog();
     ResetOptions();
+    ResetMapView();
+    AlignXInitialOffset = 0;
     ForgetObjectNames();
     ForgetLastLevelChoice();
     ResetPictureDefaults();

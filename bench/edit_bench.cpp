@@ -1,0 +1,123 @@
+// The editing operations and the level checks. None should cost much more on MAP12 than its size explains.
+#include "bench_support.h"
+#include "core/texture_lists.h"
+#include "core/undo.h"
+#include "edit/auto_merge.h"
+#include "edit/checks.h"
+#include "edit/hit_test.h"
+#include "edit/object_store.h"
+#include "edit/related_objects.h"
+#include "edit/transforms.h"
+
+#include <functional>
+
+namespace varlow::bench {
+namespace {
+
+using enum ObjectKind;
+
+// Times an operation, each time on the level and the selection as they are now.
+void Repeat(benchmark::State& state, const Selection& selected, const std::function<void(Selection&)>& operation)
+{
+    const UndoRecord start = SnapshotLevel({});
+    for ([[maybe_unused]] const auto iteration : state) {
+        Selection selection = selected;
+        operation(selection);
+
+        state.PauseTiming();
+        UndoRecord copy = start;
+        SwapWithUndoRecord(copy);
+        state.ResumeTiming();
+    }
+}
+
+void DeleteAll(benchmark::State& state, ObjectKind kind)
+{
+    OpenLevel(state);
+    Repeat(state, SelectAll(kind), [&](Selection& all) { RemoveObjects(kind, all); });
+}
+
+void CopyAll(benchmark::State& state, ObjectKind kind)
+{
+    OpenLevel(state);
+    Repeat(state, SelectAll(kind), [&](Selection& all) {
+        if (!DuplicateObjects(kind, all))
+            state.SkipWithError("the copies do not fit the level");
+    });
+}
+
+void MoveAll(benchmark::State& state, ObjectKind kind)
+{
+    OpenLevel(state);
+    Repeat(state, SelectAll(kind), [&](const Selection& all) {
+        BeginTranslation({0, 0}, 0);
+        TranslateObjects(kind, all, {64, 64}, 0);
+    });
+}
+
+void RotateAll(benchmark::State& state, ObjectKind kind)
+{
+    OpenLevel(state);
+    Repeat(state, SelectAll(kind), [&](const Selection& all) { TransformObjects(kind, all, 0.5, 1); });
+}
+
+void PickAtCentre(benchmark::State& state, ObjectKind kind)
+{
+    OpenLevel(state);
+    for ([[maybe_unused]] const auto iteration : state)
+        benchmark::DoNotOptimize(FindObjectAt(kind, MapBox::Around(LevelBounds().Centre(), 4)));
+}
+
+void MergeDroppedVertex(benchmark::State& state)
+{
+    OpenLevel(state);
+    const LineDef& lineDef = LevelLineDefs[0];
+    LevelVertices[lineDef.start] = LevelVertices[lineDef.end];
+    Repeat(state, {lineDef.start}, AutoMerge);
+}
+
+void MergeAllVertices(benchmark::State& state)
+{
+    OpenLevel(state);
+    Repeat(state, SelectAll(Vertices), AutoMerge);
+}
+
+// The worst case: every Vertex and every LineDef has a twin.
+void MergeCopyOfAllLineDefs(benchmark::State& state)
+{
+    OpenLevel(state);
+    Selection copies = SelectAll(LineDefs);
+    DuplicateObjects(LineDefs, copies);
+    Repeat(state, VerticesOfLineDefs(copies), AutoMerge);
+}
+
+// Under the real progress dialog.
+void Verify(benchmark::State& state, bool (*check)())
+{
+    OpenLevel(state);
+    LoadWallTextureList();
+    LoadFlatList();
+    Repeat(state, {}, [&](const Selection&) { check(); });
+}
+
+#define BENCHMARK_IN_EACH_MODE(function)                                                                               \
+    BENCHMARK_CAPTURE(function, Things, Things)->Apply(OnSmallAndLargeLevel);                                          \
+    BENCHMARK_CAPTURE(function, Vertices, Vertices)->Apply(OnSmallAndLargeLevel);                                      \
+    BENCHMARK_CAPTURE(function, LineDefs, LineDefs)->Apply(OnSmallAndLargeLevel);                                      \
+    BENCHMARK_CAPTURE(function, Sectors, Sectors)->Apply(OnSmallAndLargeLevel)
+
+BENCHMARK_IN_EACH_MODE(DeleteAll);
+BENCHMARK_IN_EACH_MODE(CopyAll);
+BENCHMARK_IN_EACH_MODE(MoveAll);
+BENCHMARK_IN_EACH_MODE(RotateAll);
+BENCHMARK_IN_EACH_MODE(PickAtCentre);
+BENCHMARK(MergeDroppedVertex)->Apply(OnSmallAndLargeLevel);
+BENCHMARK(MergeAllVertices)->Apply(OnSmallAndLargeLevel);
+BENCHMARK(MergeCopyOfAllLineDefs)->Apply(OnSmallAndLargeLevel);
+BENCHMARK_CAPTURE(Verify, ClosedSectors, VerifyClosedSectors)->Apply(OnSmallAndLargeLevel);
+BENCHMARK_CAPTURE(Verify, CrossReferences, VerifyCrossReferences)->Apply(OnSmallAndLargeLevel);
+BENCHMARK_CAPTURE(Verify, MissingTextures, VerifyMissingTextures)->Apply(OnSmallAndLargeLevel);
+BENCHMARK_CAPTURE(Verify, TextureNames, VerifyTextureNames)->Apply(OnSmallAndLargeLevel);
+
+} // namespace
+} // namespace varlow::bench

@@ -1,0 +1,15 @@
+// The slow and obvious ways of doing what the editor does with indexes and in bulk, to compare its results with.
+#pragma once
+
+#include "core/level.h"
+
+#include <vector>
+
+namespace varlow::test {
+
+void PlainRemove(ObjectKind kind, int number);
+int PlainFacingSector(int lineDef, Side side);
+// The Vertices are listed from the head.
+bool PlainAutoMerge(std::vector<int>& vertices);
+
+} // namespace varlow::test
