@@ -218,6 +218,15 @@ void Driver::OnOtherFileDialogs(std::function<std::optional<std::filesystem::pat
     Script->otherFileDialogs = std::move(choose);
 }
 
+void Driver::OnDispatch(std::function<bool()> step)
+{
+    const auto attempt = [this, step = std::move(step)] {
+        if (!step())
+            OnDispatch(step);
+    };
+    QMetaObject::invokeMethod(Script.get(), attempt, Qt::QueuedConnection);
+}
+
 const std::vector<MessageBox>& Driver::Boxes() const
 {
     return Script->boxes;

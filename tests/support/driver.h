@@ -106,6 +106,9 @@ public:
     void OnOtherBoxes(std::function<Answer(const MessageBox&)> answer);
     void OnOtherDialogs(std::function<void(const Window&)> steps);
     void OnOtherFileDialogs(std::function<std::optional<std::filesystem::path>()> choose);
+    // For acting in the middle of a long operation: tries the step whenever the program dispatches its messages, until
+    // it returns true.
+    void OnDispatch(std::function<bool()> step);
 
     // Every message box so far, and what the last file dialog proposed.
     const std::vector<MessageBox>& Boxes() const;

@@ -1,0 +1,202 @@
+#include "core/help_context.h"
+#include "core/master_directory.h"
+#include "core/messages.h"
+#include "platform/input_dialog.h"
+#include "resources/commands.h"
+#include "support/app_test.h"
+#include "support/wad_builder.h"
+
+namespace varlow::test {
+namespace {
+
+using testing::ElementsAre;
+namespace fs = std::filesystem;
+
+class WadCommands : public AppTest {
+protected:
+    WadCommands()
+    {
+        WriteWad("main.wad", "IWAD", {Palette, {"TEXTURE1", {4}}, {"../UP"}, {"MAIN"}, {"E1M1"}});
+        Start({"-w", "MAIN.WAD"});
+    }
+
+    void ExpectObjectName(const std::string& name)
+    {
+        User.ExpectDialog("Enter object name", [=](const Window& dialog) {
+            dialog.Fill(TInputDialog::Input, name);
+            dialog.Click(IdOk);
+        });
+    }
+
+    // Only a file that exists brings up the question.
+    void ExpectSaveDialog(const std::string& fileName)
+    {
+        User.ExpectFileDialog(fileName);
+        if (fs::exists(fileName))
+            User.ExpectBox("already exists", Answer::Yes);
+    }
+
+    void OpenPatch(const std::string& fileName, const Lumps& lumps)
+    {
+        WriteWad(fileName, "PWAD", lumps);
+        User.ExpectFileDialog(fileName);
+        User.Main().Type("r");
+    }
+
+    void ExpectRawFileAndName(const std::string& fileName, const std::string& name)
+    {
+        User.ExpectFileDialog(fileName);
+        ExpectObjectName(name);
+    }
+
+    const Lump Palette{"PLAYPAL", {1, 2, 3}};
+};
+
+TEST_F(WadCommands, OpeningAPatchWadClosesTheOneThatItHides)
+{
+    OpenPatch("a.wad", {{"PLAYPAL", {5}}});
+    OpenPatch("My Level.WAD", {{"PLAYPAL", {6}}});
+    EXPECT_EQ(ReadLump(*FindLumpEntry("PLAYPAL"))[0], 6);
+    EXPECT_EQ(OpenWadList.size(), 2U);
+}
+
+TEST_F(WadCommands, SaveObjectWritesALumpNamedInAnyCaseToExactlyTheChosenFile)
+{
+    ExpectObjectName("playpal");
+    ExpectSaveDialog("Colours 100%.Wad");
+    User.Main().Type("s");
+    EXPECT_THAT(ReadWad("Colours 100%.Wad"), ElementsAre(Palette));
+    EXPECT_EQ(OpenWadList.size(), 1U);
+}
+
+TEST_F(WadCommands, AnExtractedLumpCanBeWrappedAgainEvenOverItsOwnRawFile)
+{
+    ExpectObjectName("PLAYPAL");
+    ExpectSaveDialog("PLAYPAL.WAD");
+    User.Main().Type("x");
+    EXPECT_EQ(ReadFile("PLAYPAL.WAD"), Palette.data);
+
+    ExpectRawFileAndName("PLAYPAL.WAD", "PLAYPAL");
+    User.ExpectBox("PLAYPAL.WAD already exists", Answer::No);
+    User.Main().Type("i");
+    EXPECT_EQ(ReadFile("PLAYPAL.WAD"), Palette.data);
+
+    ExpectRawFileAndName("PLAYPAL.WAD", "PLAYPAL");
+    User.ExpectBox("PLAYPAL.WAD already exists", Answer::Yes);
+    User.Main().Type("i");
+    EXPECT_THAT(ReadWad("PLAYPAL.WAD"), ElementsAre(Palette));
+    EXPECT_EQ(GetStatusText(), "Including new object PLAYPAL in \"PLAYPAL.WAD\".");
+}
+
+TEST_F(WadCommands, InsertRawFileNamesItsOutputAsTypedAndKeepsItInTheCurrentDirectory)
+{
+    WriteFile("data.raw", "x");
+    for (const char* name : {"TEXTURE1X", "../UP", "TEXTURE1/.."}) {
+        ExpectRawFileAndName("data.raw", name);
+        User.ChooseMenuItem(Cmd::InsertRawFile);
+    }
+    EXPECT_THAT(FilesIn(), ElementsAre(".._UP.WAD", "TEXTURE1X.WAD", "TEXTURE1_...WAD", "data.raw", "main.wad"));
+    EXPECT_THAT(ReadWad(".._UP.WAD"), ElementsAre(Lump{"../UP", {'x'}}));
+}
+
+TEST_F(WadCommands, GroupingNeedsTwoPatchWadsAndLeavesOutTheMainWad)
+{
+    OpenPatch("a.wad", {{"PLAYPAL", {5}}, {"NEW", {5}}});
+    User.ExpectBox("You need at least two open wad files if you want to group them.");
+    User.Main().Type("g");
+
+    OpenPatch("b.wad", {{"PLAYPAL", {6}}});
+    ExpectSaveDialog("group.wad");
+    User.Main().Type("g");
+    EXPECT_EQ(ReadFile("group.wad"), WadBytes("PWAD", {{"PLAYPAL", {6}}, {"NEW", {5}}}));
+}
+
+TEST_F(WadCommands, BuildNewMainReplacesAFileThatIsNotOpen)
+{
+    WriteFile("new.wad", "old");
+    ExpectSaveDialog("new.wad");
+    User.Main().Type("b");
+    EXPECT_EQ(ReadFile("new.wad"), ReadFile("main.wad"));
+}
+
+TEST_F(WadCommands, AnOpenWadIsRefusedAsATargetUnderAnyOfItsNames)
+{
+    OpenPatch("a.wad", {{"A"}});
+    OpenPatch("b.wad", {{"B"}});
+    fs::create_symlink("main.wad", "soft.wad");
+    fs::create_hard_link("a.wad", "hard.wad");
+    const Data mainWad = ReadFile("main.wad");
+
+    const std::tuple<CommandId, bool, const char*> commands[] = {
+        {Cmd::SaveObject, true, "is already in use. You may not overwrite it."},
+        {Cmd::ExtractObject, true, "You may not overwrite an opened Wad file with raw data"},
+        {Cmd::BuildMainWad, false, "is opened and cannot be overwritten."},
+        {Cmd::GroupWads, false, "is opened and cannot be overwritten."},
+    };
+    for (const auto& [command, asksForObject, refusal] : commands) {
+        for (const char* target : {"MAIN.wad", "soft.wad", "hard.wad"}) {
+            if (asksForObject)
+                ExpectObjectName("PLAYPAL");
+            ExpectSaveDialog(target);
+            User.ExpectBox(refusal);
+            User.ChooseMenuItem(command);
+        }
+    }
+    ExpectRawFileAndName("a.wad", "main");
+    User.ExpectBox("The Wad file \"main.WAD\" is already in use.");
+    User.ChooseMenuItem(Cmd::InsertRawFile);
+
+    EXPECT_EQ(ReadFile("main.wad"), mainWad);
+    EXPECT_THAT(FilesIn(), ElementsAre("a.wad", "b.wad", "hard.wad", "main.wad", "soft.wad"));
+}
+
+TEST_F(WadCommands, AnUnknownObjectOrAnUnwritableOutputIsReportedAndNothingIsWritten)
+{
+    ExpectRawFileAndName("main.wad", "NO%sUCH");
+    User.ExpectBox("The object \"NO%sUCH\" doesn't exist");
+    User.Main().Type("i");
+
+    fs::create_symlink("no/folder", "broken.raw");
+    ExpectObjectName("PLAYPAL");
+    User.ExpectFileDialog("broken.raw");
+    User.ExpectBox("Error opening output file");
+    User.Main().Type("x");
+    EXPECT_THAT(FilesIn(), ElementsAre("broken.raw", "main.wad"));
+}
+
+TEST_F(WadCommands, EachCommandProposesTheNameLastConfirmedForIt)
+{
+    ExpectObjectName("texture1-and-more");
+    User.ExpectFileDialog(std::nullopt);
+    User.Main().Type("s");
+
+    const std::pair<const char*, const char*> cases[] = {{"s", "texture1-an"}, {"x", ""}, {"s", "texture1-an"}};
+    for (const auto& [key, proposal] : cases) {
+        User.ExpectDialog("Enter object name", [proposal = proposal](const Window& dialog) {
+            EXPECT_EQ(dialog.Text(TInputDialog::Input), proposal);
+            dialog.Fill(TInputDialog::Input, "other");
+            dialog.Click(IdCancel);
+        });
+        User.Main().Type(key);
+    }
+}
+
+TEST_F(WadCommands, TheListsOpenByTheirKeysUnderTheirHelpTopics)
+{
+    const std::tuple<const char*, const char*, HelpTopic> cases[] = {
+        {"W", "List of opened wad files", HelpTopic::ListWadFiles},
+        {"Num+-", "Master directory", HelpTopic::ListMasterDirectory},
+        {"Num+4", "Dump entry", HelpTopic::DumpEntry},
+    };
+    for (const auto& [key, caption, topic] : cases) {
+        User.ExpectDialog(caption, [topic = topic](const Window& dialog) {
+            EXPECT_EQ(HelpContextId, topic);
+            dialog.Click(IdOk);
+        });
+        User.Main().Press(key);
+    }
+    User.Main().Type("dm4-");
+}
+
+} // namespace
+} // namespace varlow::test
