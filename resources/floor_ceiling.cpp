@@ -7,9 +7,9 @@ using namespace layout;
 Item Fields()
 {
     return Form{{"Ceiling texture:", NameLeftOfList(CeilingTexture)},
-                {"Ceiling height:", Edit{CeilingHeight}.Wide(7)},
+                {"Ceiling height:", Edit{CeilingHeight}.Wide(NameWidth)},
                 {"Floor texture:", NameLeftOfList(FloorTexture)},
-                {"Floor height:", Edit{FloorHeight}.Wide(7)}};
+                {"Floor height:", Edit{FloorHeight}.Wide(NameWidth)}};
 }
 
 } // namespace varlow::FloorCeiling

@@ -21,7 +21,7 @@ Item MapColumn(int column)
 {
     std::vector<Item> items;
     for (int map = column * MapsInColumn + 1; map <= (column + 1) * MapsInColumn; ++map)
-        items.push_back(Radio{MapButton(map), (map < 10 ? "Map 0" : "Map ") + std::to_string(map)});
+        items.push_back(Radio{MapButton(map), (map < 10 ? "Map 0" : "Map ") + std::to_string(map)}.Wide(10));
     return Column(items).Stretch();
 }
 

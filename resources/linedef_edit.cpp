@@ -7,14 +7,9 @@ using namespace LineDefEdit;
 
 namespace {
 
-Item NumberEdit(ControlId id)
-{
-    return Edit{id}.Wide(7);
-}
-
 Item NumberWithNew(ControlId edit, ControlId button)
 {
-    return Row{NumberEdit(edit), Button{button, "New"}.Wide(6), Space{}};
+    return Row{Edit{edit}, Button{button, "New"}.Wide(6), Space{}};
 }
 
 // clang-format off
@@ -30,7 +25,7 @@ Item TypeGroup()
             Radio{Special, "Special"},
             Space{}},
         Column{
-            List{Types}.Wide(62).High(8).Stretch(),
+            List{Types}.Wide(58).High(8).Stretch(),
             Form{{"Sector tag:", NumberWithNew(Tag, NewTag)}}}.Stretch()}};
 }
 
@@ -50,13 +45,13 @@ Item FlagsGroup()
 
 Item SideGroup(const std::string& title, const SideControls& side, Item (*name)(const NameBoxIds&))
 {
-    return Group{title, Form{
-        {"Above wall", name(side.upper)},
-        {"Normal wall", name(side.normal)},
-        {"Below wall", name(side.lower)},
-        {"XOff", NumberEdit(side.xOffset)},
-        {"YOff", NumberEdit(side.yOffset)},
-        {"Sector", NumberEdit(side.sector)}}};
+    return Group{title, Column{
+        Label{"Above wall"}, name(side.upper),
+        Label{"Normal wall"}, name(side.normal),
+        Label{"Below wall"}, name(side.lower),
+        Grid{3, {Label{"XOff"},               Label{"YOff"},               Label{"Sector"},
+                 Edit{side.xOffset}.Wide(10), Edit{side.yOffset}.Wide(10), Edit{side.sector}.Wide(10)}},
+        Space{}}};
 }
 
 } // namespace
@@ -64,14 +59,14 @@ Item SideGroup(const std::string& title, const SideControls& side, Item (*name)(
 const DialogTemplate LineDefEditTemplate{"LineDef edit", Column{
     Row{TypeGroup().Stretch(), FlagsGroup()},
     Row{Group{"Vertices number", Row{
-            Form{{"First:", NumberEdit(StartVertex)}},
-            Form{{"Second:", NumberEdit(EndVertex)}}}}.Stretch(),
+            Form{{"First:", Edit{StartVertex}}},
+            Form{{"Second:", Edit{EndVertex}}}}}.Stretch(),
         Group{"SideDefs number", Row{
             Form{{"First:", NumberWithNew(FirstSide.number, FirstSide.newSideDef)}},
             Form{{"Second:", NumberWithNew(SecondSide.number, SecondSide.newSideDef)}}}}.Stretch()},
-    Row{SideGroup("First SideDef:", FirstSide, NameLeftOfList).Stretch(),
-        Column{Label{"Texture - Width - Height"}, List{Textures}.FixedPitch().Wide(22).High(8).Stretch()},
-        SideGroup("Second SideDef:", SecondSide, NameRightOfList).Stretch()},
+    Row{SideGroup("First SideDef:", FirstSide, NameLeftOfList),
+        Column{Label{"Texture - Width - Height"}, List{Textures}.FixedPitch().Wide(24).High(8).Stretch()}.Stretch(),
+        SideGroup("Second SideDef:", SecondSide, NameRightOfList)}.Stretch(),
     Buttons{Ok, Cancel}}};
 // clang-format on
 

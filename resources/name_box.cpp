@@ -4,8 +4,7 @@ namespace varlow::layout {
 
 namespace {
 
-constexpr int NameWidth = 10;
-constexpr int ButtonWidth = 3;
+constexpr int ButtonWidth = 2;
 
 Item NameBox(ControlId id)
 {

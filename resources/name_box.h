@@ -13,6 +13,8 @@ struct NameBoxIds {
 
 namespace layout {
 
+inline constexpr int NameWidth = 10;
+
 // In both, the copy button stands next to the list and points at the name.
 Item NameLeftOfList(const NameBoxIds& ids);
 Item NameRightOfList(const NameBoxIds& ids);

@@ -10,7 +10,7 @@ using namespace ThingEdit;
 namespace {
 
 // Holds all but the largest monsters at the initial zoom.
-constexpr Size SpriteRoom{240, 240};
+constexpr Size SpriteRoom{256, 256};
 
 // clang-format off
 Item TypeGroup()
@@ -48,15 +48,15 @@ Item FlagsGroup()
 Item PositionGroup()
 {
     return Group{"Position", Column{
-        Form{{"X pos:", Edit{X}.Wide(7)},
-             {"Y pos:", Edit{Y}.Wide(7)}},
+        Form{{"X pos:", Edit{X}},
+             {"Y pos:", Edit{Y}}},
         Space{}}};
 }
 
 } // namespace
 
 const DialogTemplate ThingEditTemplate{"Editing thing", Column{
-    Row{TypeGroup().Stretch(), Group{"Sprite", PicturePanel(SpriteRoom)}},
+    Row{TypeGroup().Stretch(), Group{"Sprite", PicturePanel(SpriteRoom)}}.Stretch(),
     Row{Compass().Stretch(), FlagsGroup().Stretch(), PositionGroup().Stretch()},
     Buttons{Ok, Cancel}}};
 // clang-format on

@@ -6,8 +6,8 @@ using namespace layout;
 
 // clang-format off
 const DialogTemplate VertexEditTemplate{"Vertex edit", Column{
-    Form{{"&X position:", Edit{VertexEdit::X}},
-         {"&Y position:", Edit{VertexEdit::Y}}},
+    Form{{"&X position:", Edit{VertexEdit::X}.Wide(18)},
+         {"&Y position:", Edit{VertexEdit::Y}.Wide(18)}},
     Buttons{Ok, Cancel}}};
 // clang-format on
 

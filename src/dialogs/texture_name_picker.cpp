@@ -9,7 +9,7 @@ namespace varlow {
 
 namespace {
 
-constexpr int WidthColumn = 11;
+constexpr int WidthColumn = 10;
 constexpr int HeightColumn = 17;
 
 bool NamesAPicture(std::string_view name)

@@ -36,6 +36,18 @@ TEST_F(ThingDialogTest, WritesEveryAttributeAndCopiesThemAll)
     EXPECT_FALSE(LevelGeometryChanged);
 }
 
+TEST_F(ThingDialogTest, CanBeWorkedWithTheKeyboardAlone)
+{
+    LevelThings[0].type = 3004;
+    Edit<TThingEditDialog>({0}, [](const Window& dialog) {
+        EXPECT_TRUE(dialog.HasFocus(Enemies));
+        // The next category and its first line; then past the two sliders to the compass.
+        for (const char* key : {"Down", "Tab", "Down", "Tab", "Tab", "Tab", "Right", "Tab", "Space", "Return"})
+            dialog.Press(key);
+    });
+    EXPECT_EQ(LevelThings[0], (Thing{64, 64, 45, 2001, 6}));
+}
+
 TEST_F(ThingDialogTest, AFlagIsCopiedAsItsOneBit)
 {
     LevelThings[1].flags = 0x121;

@@ -98,6 +98,21 @@ void EditWidget::focusOutEvent(QFocusEvent* event)
         FocusLost();
 }
 
+void RadioWidget::BecomeTabStopOfGroup()
+{
+    for (QRadioButton* button : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        button->setFocusPolicy(button == this ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void RadioWidget::keyPressEvent(QKeyEvent* event)
+{
+    QRadioButton::keyPressEvent(event);
+    // An arrow key moves the mark without the signal of a click, so nobody would hear of the new choice.
+    auto* reached = qobject_cast<QRadioButton*>(window()->focusWidget());
+    if (reached && reached != this)
+        reached->click();
+}
+
 void ListWidget::Lines::Replace(int count, std::function<std::string(int)> lineAt)
 {
     beginResetModel();
@@ -136,7 +151,14 @@ void ListWidget::Select(int index)
 {
     const QScopedValueRollback quietly(SelectingByProgram, true);
     setCurrentIndex(Model->index(index));
-    scrollTo(Model->index(index));
+    scrollTo(Model->index(index), PositionAtCenter);
+}
+
+// Only now does the list know how many lines it can show.
+void ListWidget::showEvent(QShowEvent* event)
+{
+    QListView::showEvent(event);
+    scrollTo(currentIndex(), PositionAtCenter);
 }
 
 void ListWidget::focusInEvent(QFocusEvent* event)

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QRadioButton>
 #include <QSlider>
 
 namespace varlow {
@@ -33,6 +34,17 @@ private:
     void focusOutEvent(QFocusEvent* event) override;
 };
 
+class RadioWidget : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+    // Tab then skips the others of its group. Qt sees to that only once the group has had the focus.
+    void BecomeTabStopOfGroup();
+
+private:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
 class ListWidget : public QListView {
 public:
     ListWidget();
@@ -57,6 +69,7 @@ private:
 
     QSize sizeHint() const override { return minimumSize(); }
     void focusInEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
     Lines* Model = new Lines;

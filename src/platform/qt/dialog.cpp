@@ -12,6 +12,24 @@
 #include <QLayout>
 
 namespace varlow {
+namespace {
+
+// Runs after the dialog's own code has checked, disabled and hidden its controls.
+void FocusFirstTabStop(QWidget& dialog)
+{
+    for (QRadioButton* button : dialog.findChildren<QRadioButton*>())
+        if (button->isChecked() && button->isEnabled())
+            static_cast<RadioWidget*>(button)->BecomeTabStopOfGroup();
+
+    const auto isTabStop = [&](const QWidget* widget) {
+        return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(&dialog);
+    };
+    for (QWidget* widget = dialog.nextInFocusChain(); widget != &dialog; widget = widget->nextInFocusChain())
+        if (isTabStop(widget))
+            return widget->setFocus(Qt::TabFocusReason);
+}
+
+} // namespace
 
 DialogWidget::DialogWidget(TDialog& owner, const DialogTemplate& dialogTemplate)
     : QDialog(owner.Parent() ? WidgetOf(*owner.Parent()).window() : nullptr),
@@ -39,12 +57,14 @@ TDialog::TDialog(TWindow* parent, const DialogTemplate& dialogTemplate) : TWindo
 bool TDialog::Execute()
 {
     SetupWindow();
+    FocusFirstTabStop(WidgetOf(*this));
     return RunModally(WidgetOf<DialogWidget>(*this)) == IdOk;
 }
 
 void TDialog::Create()
 {
     SetupWindow();
+    FocusFirstTabStop(WidgetOf(*this));
     WidgetOf(*this).setAttribute(Qt::WA_ShowWithoutActivating, QApplication::activeModalWidget() != nullptr);
     ShowAndAwait(WidgetOf(*this));
 }

@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -22,6 +21,7 @@ using namespace layout;
 
 constexpr int DialogMargin = 12;
 constexpr int Spacing = 6;
+constexpr int BlockSpacing = 12;
 constexpr int FieldPadding = 14;
 constexpr int DefaultEditWidth = 7;
 constexpr int ComboLines = 20;
@@ -35,6 +35,16 @@ bool IsLayout(const Item& item)
 bool HoldsList(const Item& item)
 {
     return item.kind == Kind::List || std::ranges::any_of(item.children, HoldsList);
+}
+
+// Groups, and columns that stand side by side, need more air between them than single controls.
+int SpacingOf(const std::vector<Item>& items)
+{
+    const auto isBlock = [](const Item& item) {
+        const bool holdsGroup = std::ranges::count(item.children, Kind::Group, &Item::kind) != 0;
+        return item.kind == Kind::Group || item.kind == Kind::Column || holdsGroup;
+    };
+    return std::ranges::any_of(items, isBlock) ? BlockSpacing : Spacing;
 }
 
 Qt::Alignment AlignmentOf(const Item& item)
@@ -91,7 +101,7 @@ private:
     QBoxLayout* MakeBox(QBoxLayout::Direction direction, const std::vector<Item>& items)
     {
         auto* box = new QBoxLayout(direction);
-        box->setSpacing(Spacing);
+        box->setSpacing(SpacingOf(items));
         for (const Item& item : items) {
             if (item.kind == Kind::Space)
                 box->addStretch(item.stretch);
@@ -108,7 +118,7 @@ private:
     QGridLayout* MakeGrid(int columns, const std::vector<Item>& cells)
     {
         auto* grid = new QGridLayout;
-        grid->setSpacing(Spacing);
+        grid->setSpacing(SpacingOf(cells));
         for (int i = 0; i < std::ssize(cells); ++i) {
             const Item& cell = cells[i];
             if (IsLayout(cell))
@@ -187,7 +197,7 @@ private:
         case Kind::CheckBox:
             return new QCheckBox(ToQt(item.text));
         case Kind::Radio:
-            return new QRadioButton(ToQt(item.text));
+            return new RadioWidget(ToQt(item.text));
         case Kind::List:
             return new ListWidget;
         case Kind::Combo:
@@ -226,7 +236,7 @@ private:
         if (item.framed) {
             label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
             label->setMargin(2);
-            label->setBackgroundRole(QPalette::Base);
+            label->setBackgroundRole(QPalette::AlternateBase); // not an edit's white, which invites typing
             label->setAutoFillBackground(true);
         }
         if (item.kind == Kind::Label && label->text().contains(u'&'))
@@ -285,8 +295,6 @@ ControlMap BuildDialog(QWidget& dialog, const Item& content)
         builder.DefaultButton->setDefault(true);
     for (std::size_t i = 1; i < builder.TabOrder.size(); ++i)
         QWidget::setTabOrder(builder.TabOrder[i - 1], builder.TabOrder[i]);
-    if (!builder.TabOrder.empty())
-        builder.TabOrder.front()->setFocus(Qt::TabFocusReason);
     return builder.Controls;
 }
 
