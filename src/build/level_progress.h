@@ -5,7 +5,12 @@
 #include "core/dialog_support.h"
 #include "core/level.h"
 
+#include <array>
+#include <cstdint>
+
 namespace varlow {
+
+enum class BuildStage { Nodes, Reject, Blockmap };
 
 struct BuildCounters {
     int vertices = 0; // with those that splits have added
@@ -25,13 +30,23 @@ public:
     ~TLevelProgressDialog() override;
 
     void ShowBuildCounters(const BuildCounters& counters);
-    void ShowProgress(ControlId gauge, int done, int total);
+    void ShowProgress(BuildStage stage, int done, int total);
 
 private:
+    using Percentages = std::array<int, 3>; // by stage
+
     void CmCancel() override {}
+    void EvSize(SizeType type) override;
+
+    void Refresh();
+    void DrawIcon();
 
     MainWindowLock Lock;
     const int NodesBaseVertexCount = VertexCount();
+    BuildCounters Counters{.vertices = NodesBaseVertexCount};
+    Percentages Progress{};
+    std::uint32_t LastRefresh = 0;
+    bool Iconic = false;
 };
 
 } // namespace varlow

@@ -171,11 +171,9 @@ void ReportResult(const NodeTree& tree)
 
 NodeTree CreateNodes()
 {
-    const BuildCounters atStart{.vertices = VertexCount()};
-    UpdateLevelProgress(atStart);
     WriteLog(": Starting Nodes builder...\n");
-    WriteLog("\tNumber of Vertices: %d\n", atStart.vertices);
-    WriteLog("\tNumber of Segs:     %d\n", atStart.segs);
+    WriteLog("\tNumber of Vertices: %d\n", VertexCount());
+    WriteLog("\tNumber of Segs:     %d\n", 0); // none is placed yet
 
     NodeTree tree = NodesBuilder().Build(SegsOfLevel());
     ReportResult(tree);

@@ -3,6 +3,7 @@
 #include "core/messages.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 #include <map>
 #include <set>
@@ -37,12 +38,21 @@ bool IsLevelLumpName(std::string_view name)
     return std::ranges::find(LevelLumpNames, name) != LevelLumpNames.end();
 }
 
+// Equal for names of equal text, and quicker to compare.
+std::uint64_t KeyOf(const Name8& name)
+{
+    return std::bit_cast<std::uint64_t>(Name8(name.Text()));
+}
+
 // A directory cut into groups, each a level or a single lump, so that a level can grow or shrink without moving the
 // entries behind it.
 class GroupedDirectory {
 public:
-    explicit GroupedDirectory(EntrySpan entries)
+    // Only entries of `patch` can be merged.
+    GroupedDirectory(EntrySpan entries, EntrySpan patch)
     {
+        for (const MasterDirEntry& entry : patch)
+            Places.try_emplace(KeyOf(entry.name));
         while (!entries.empty()) {
             const EntrySpan group = entries.first(1 + entries.front().levelLumpCount);
             Append(group);
@@ -100,11 +110,16 @@ private:
         return merged;
     }
 
-    std::set<Place>& PlacesOf(const Name8& name) { return Places[std::string(name.Text())]; }
+    // Null for a name that the patch does not have.
+    std::set<Place>* PlacesOf(const Name8& name)
+    {
+        const auto found = Places.find(KeyOf(name));
+        return found != Places.end() ? &found->second : nullptr;
+    }
 
     std::optional<Place> FirstPlaceOf(const Name8& name)
     {
-        const std::set<Place>& places = PlacesOf(name);
+        const std::set<Place>& places = *PlacesOf(name);
         return places.empty() ? std::nullopt : std::optional(*places.begin());
     }
 
@@ -116,15 +131,19 @@ private:
 
     void Replace(std::size_t group, EntrySpan entries)
     {
-        for (std::size_t index = 0; index < Groups[group].size(); ++index)
-            PlacesOf(Groups[group][index].name).erase({group, index});
+        for (std::size_t index = 0; index < Groups[group].size(); ++index) {
+            if (std::set<Place>* places = PlacesOf(Groups[group][index].name))
+                places->erase({group, index});
+        }
         Groups[group].assign(entries.begin(), entries.end());
-        for (std::size_t index = 0; index < entries.size(); ++index)
-            PlacesOf(entries[index].name).insert({group, index});
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            if (std::set<Place>* places = PlacesOf(entries[index].name))
+                places->insert({group, index});
+        }
     }
 
     std::vector<Entries> Groups;
-    std::map<std::string, std::set<Place>> Places;
+    std::map<std::uint64_t, std::set<Place>> Places;
 };
 
 } // namespace
@@ -144,8 +163,8 @@ std::vector<MasterDirEntry> MainWadEntries(const WadFile& mainWad)
 
 std::vector<MasterDirEntry> MergePatchWad(std::span<const MasterDirEntry> entries, const WadFile& patch)
 {
-    GroupedDirectory directory(entries);
     const Entries lumps = EntriesOf(patch);
+    GroupedDirectory directory(entries, lumps);
     for (std::size_t index = 0; index < lumps.size();) {
         const EntrySpan group = EntrySpan(lumps).subspan(index, 1 + RunAfter(lumps, index).size());
         if (IsLevelMarkerName(group.front().name.Text()))

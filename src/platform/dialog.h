@@ -7,6 +7,8 @@
 
 namespace varlow {
 
+enum class SizeType { Restored, Minimised };
+
 class TDialog : public TWindow {
 public:
     // A null parent stands for the main window.
@@ -25,6 +27,10 @@ protected:
     virtual void CmOk();
     // Button IdCancel, Escape and the close box: closes.
     virtual void CmCancel();
+    // The user has minimised or restored a dialog whose template allows it.
+    virtual void EvSize(SizeType /*type*/) {}
+
+    void SetIcon(const TBitmap& picture);
 
     // Checks the range of every enabled edit. The first bad one is reported and gets the focus.
     bool CanClose();

@@ -40,9 +40,12 @@ public:
     void Resize(Size size) const;
     // As by its close box.
     void Close() const;
+    void Minimise() const;
+    void Restore() const;
     // The visible window inside this one that has this class name or caption.
     std::optional<Window> Child(const std::string& name) const;
     Picture Grab() const;
+    Picture Icon() const;
     void SaveScreenshot(const std::filesystem::path& png) const;
 
     // Such as "F2", "Return", "Shift+Ins", "Num+4" or "G".

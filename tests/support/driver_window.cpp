@@ -68,6 +68,15 @@ void ClickLine(QListView& list, int line, int clicks)
     SendClicks(list.viewport(), {4, list.visualRect(index).center().y()}, clicks);
 }
 
+Picture PictureOf(const QPixmap& pixmap)
+{
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB888);
+    Picture picture{{image.width(), image.height()}, std::vector<Rgb>(image.width() * image.height())};
+    for (int y = 0; y < image.height(); ++y)
+        std::copy_n(reinterpret_cast<const Rgb*>(image.scanLine(y)), image.width(), &picture.pixels[y * image.width()]);
+    return picture;
+}
+
 } // namespace
 
 bool Window::IsOpen() const
@@ -100,6 +109,18 @@ void Window::Close() const
     Driver::Settle();
 }
 
+void Window::Minimise() const
+{
+    Shown->widget->showMinimized();
+    Driver::Settle();
+}
+
+void Window::Restore() const
+{
+    Shown->widget->showNormal();
+    Driver::Settle();
+}
+
 std::optional<Window> Window::Child(const std::string& name) const
 {
     const QString wanted = QString::fromStdString(name);
@@ -113,11 +134,13 @@ std::optional<Window> Window::Child(const std::string& name) const
 Picture Window::Grab() const
 {
     Driver::Settle();
-    const QImage image = ClientArea(Shown->widget)->grab().toImage().convertToFormat(QImage::Format_RGB888);
-    Picture picture{{image.width(), image.height()}, std::vector<Rgb>(image.width() * image.height())};
-    for (int y = 0; y < image.height(); ++y)
-        std::copy_n(reinterpret_cast<const Rgb*>(image.scanLine(y)), image.width(), &picture.pixels[y * image.width()]);
-    return picture;
+    return PictureOf(ClientArea(Shown->widget)->grab());
+}
+
+Picture Window::Icon() const
+{
+    const QIcon icon = Shown->widget->windowIcon();
+    return PictureOf(icon.pixmap(icon.availableSizes().value(0)));
 }
 
 void Window::SaveScreenshot(const std::filesystem::path& png) const

@@ -49,6 +49,13 @@ void DialogWidget::reject()
     Owner.CmCancel();
 }
 
+void DialogWidget::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Owner.EvSize(isMinimized() ? SizeType::Minimised : SizeType::Restored);
+}
+
 TDialog::TDialog(TWindow* parent, const DialogTemplate& dialogTemplate) : TWindow(parent ? parent : MainWindow())
 {
     Native().widget = new DialogWidget(*this, dialogTemplate);
@@ -78,6 +85,11 @@ void TDialog::CmOk()
 void TDialog::CmCancel()
 {
     CloseWindow(IdCancel);
+}
+
+void TDialog::SetIcon(const TBitmap& picture)
+{
+    WidgetOf(*this).setWindowIcon(QPixmap::fromImage(picture.Native().image));
 }
 
 bool TDialog::CanClose()

@@ -16,6 +16,7 @@ public:
 
 private:
     void reject() override;
+    void changeEvent(QEvent* event) override;
 
     TDialog& Owner;
 };

@@ -1,0 +1,68 @@
+#include "build/file_calls.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace varlow::test {
+namespace {
+
+using Hook = std::function<bool(std::string_view)>;
+
+Hook Installed;
+// Null while the hook runs, which may use files itself, and in the threads of libraries.
+thread_local const Hook* Active = nullptr;
+
+bool Fails(std::string_view call)
+{
+    const Hook* hook = std::exchange(Active, nullptr);
+    const bool fails = hook && !(*hook)(call);
+    Active = hook;
+    if (fails)
+        errno = EIO;
+    return fails;
+}
+
+} // namespace
+
+FileCallHook::FileCallHook(Hook allow)
+{
+    Installed = std::move(allow);
+    Active = &Installed;
+}
+
+FileCallHook::~FileCallHook()
+{
+    Active = nullptr;
+    Installed = nullptr;
+}
+
+} // namespace varlow::test
+
+using varlow::test::Fails;
+
+extern "C" ssize_t pwrite(int descriptor, const void* bytes, size_t count, off_t offset)
+{
+    return Fails("pwrite") ? -1 : syscall(SYS_pwrite64, descriptor, bytes, count, offset);
+}
+
+extern "C" int fsync(int descriptor)
+{
+    return Fails("fsync") ? -1 : static_cast<int>(syscall(SYS_fsync, descriptor));
+}
+
+// Even a close that fails releases the descriptor.
+extern "C" int close(int descriptor)
+{
+    const int result = static_cast<int>(syscall(SYS_close, descriptor));
+    return Fails("close") ? -1 : result;
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    return Fails("rename") ? -1 : renameat(AT_FDCWD, from, AT_FDCWD, to);
+}

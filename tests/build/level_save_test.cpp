@@ -1,0 +1,296 @@
+#include "build/file_calls.h"
+#include "build/level_save.h"
+#include "build/save_fixture.h"
+
+#include <csignal>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace varlow::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+// A level that can be told from others by the type of its Thing.
+Lumps Level(const std::string& marker, int thingType)
+{
+    Lumps level = RoomLevel(marker);
+    level[1].data = Words({128, 128, 90, thingType, 7});
+    return level;
+}
+
+std::map<std::string, Data> FolderContents()
+{
+    std::map<std::string, Data> contents;
+    for (const std::string& name : FilesIn())
+        contents[name] = ReadFile(name);
+    return contents;
+}
+
+// All that a failed save must leave alone.
+auto Everything()
+{
+    std::vector<std::tuple<std::string, fs::path, Data>> lumps;
+    for (const MasterDirEntry& entry : MasterDirectory) {
+        const Bytes data = ReadLump(entry);
+        lumps.emplace_back(entry.file->fileName, entry.file->path, Data(data.begin(), data.end()));
+    }
+    return std::tuple(FolderContents(), lumps, OpenWadList.size(), LevelName, LevelVertices, LevelChanged,
+                      LevelGeometryChanged, StoredMapFitsLevel, LevelMinX, LevelMaxX, LevelMinY, LevelMaxY);
+}
+
+class LevelSave : public SaveTest {
+protected:
+    static void OpenPatch(const std::string& name, const Lumps& lumps)
+    {
+        WriteWad(name, "PWAD", lumps);
+        LoadPatchWad(name);
+        OpenLevel("MAP01");
+    }
+
+    static void SaveWithThing(const std::string& fileName, std::int16_t type, std::string_view levelName = "MAP01")
+    {
+        LevelThings[0].type = type;
+        LevelChanged = true;
+        ASSERT_TRUE(SaveLevelFile(fileName, levelName));
+        EXPECT_EQ(ReadWad(CurrentLevelEntry()->file->path), Level(std::string(levelName), type));
+    }
+
+    void ExpectFailure(const std::string& text, const std::string& fileName, std::string_view levelName = "MAP01")
+    {
+        const auto before = Everything();
+        User.ExpectBox(text);
+        EXPECT_FALSE(SaveLevelFile(fileName, levelName));
+        EXPECT_TRUE(Everything() == before);
+    }
+
+    // The save with the most steps: with a rebuild, over an open WAD, whose older backup gives way.
+    static void PrepareLongestSave()
+    {
+        for (const std::string& name : FilesIn()) {
+            if (name != "main.wad")
+                fs::remove(name);
+        }
+        LoadMainWad("main.wad");
+        WriteWad("my.BAK", "PWAD", Level("MAP02", 4));
+        OpenPatch("my.wad", SeveralLevels);
+        AddLine({128, 64}, {128, 192}, 0, 1);
+        WidenLevelBounds(5000, 5000);
+    }
+
+    static inline const Lumps SeveralLevels = Level("MAP01", 2) + Level("MAP03", 3);
+};
+
+TEST_F(LevelSave, KeepsThePreviousVersionAsTheOneBackup)
+{
+    SaveWithThing("my.wad", 2);
+    EXPECT_THAT(FilesIn(), ElementsAre("main.wad", "my.wad"));
+    SaveWithThing("my.wad", 3);
+    SaveWithThing("my.wad", 4);
+    EXPECT_THAT(FilesIn(), ElementsAre("main.wad", "my.BAK", "my.wad"));
+    EXPECT_EQ(ReadWad("my.BAK"), Level("MAP01", 3));
+    EXPECT_EQ(OpenWadList.size(), 2);
+}
+
+TEST_F(LevelSave, NeverReplacesTheBackupThatHoldsTheOtherLevels)
+{
+    OpenPatch("my.wad", SeveralLevels);
+    SaveWithThing("my.wad", 5);
+    EXPECT_EQ(FindLumpEntry("MAP03")->file->path, Folder / "my.BAK");
+    EXPECT_THAT(FindLumpEntry("MAP03")->file->fileName, testing::EndsWith("my.bak"));
+    SaveWithThing("my.wad", 6);
+
+    LoadMainWad("main.wad");
+    LoadPatchWad("my.wad");
+    SaveWithThing("my.wad", 7);
+    EXPECT_EQ(ReadWad("my.BAK"), SeveralLevels);
+    EXPECT_EQ(ReadWad("my.BK1"), Level("MAP01", 5));
+    EXPECT_EQ(ReadWad("my.BK2"), Level("MAP01", 6));
+}
+
+TEST_F(LevelSave, GivesUpAFileThatIsNotOpenOnlyIfItHoldsJustThisLevel)
+{
+    const Lumps otherLump{{"DEMO1", {1, 2, 3}}};
+    const std::pair<Lumps, bool> cases[] = {
+        {Level("MAP01", 2), false},
+        {Level("MAP02", 2), true},
+        {Level("MAP01", 2) + otherLump, true},
+        {Lumps{{"MAP01", {}}} + otherLump, true},
+        {SeveralLevels, true},
+    };
+    int number = 0;
+    for (const auto& [lumps, kept] : cases) {
+        const std::string name = std::to_string(++number);
+        SCOPED_TRACE(name);
+        WriteWad(name + ".wad", "PWAD", lumps);
+        SaveWithThing(name + ".wad", 5);
+        ASSERT_EQ(fs::exists(name + ".BAK"), kept);
+
+        // The same goes for an older backup, whatever the case of its name.
+        fs::remove(name + ".BAK");
+        WriteWad(name + ".bak", "PWAD", lumps);
+        SaveWithThing(name + ".wad", 6);
+        EXPECT_EQ(ReadWad(name + ".bak"), kept ? lumps : Level("MAP01", 5));
+        EXPECT_EQ(fs::exists(name + ".BK1"), kept);
+    }
+}
+
+TEST_F(LevelSave, KeepsAnOlderBackupThatIsOpenOrNoWad)
+{
+    WriteFile("notes.BAK", "not a WAD");
+    OpenPatch("notes.wad", Level("MAP01", 2));
+    SaveWithThing("notes.wad", 3);
+    EXPECT_EQ(ReadWad("notes.BK1"), Level("MAP01", 2));
+
+    OpenPatch("my.BAK", Level("MAP01", 4));
+    SaveWithThing("my.BAK", 5);
+    EXPECT_EQ(ReadWad("my.BK1"), Level("MAP01", 4));
+}
+
+TEST_F(LevelSave, ReplacesOnlyTheFilesOwnExtension)
+{
+    fs::create_directory("v1.0");
+    OpenPatch("v1.0/my", Level("MAP01", 2));
+    SaveWithThing("v1.0/my", 3);
+    EXPECT_THAT(FilesIn("v1.0"), ElementsAre("my", "my.BAK"));
+}
+
+TEST_F(LevelSave, KnowsAnOpenWadUnderAnyName)
+{
+    OpenPatch("my.wad", Level("MAP01", 2));
+    fs::create_symlink("my.wad", "link.wad");
+    std::int16_t type = 2;
+    for (const char* name : {"MY.WAD", "link.wad", "./my.wad"}) {
+        SaveWithThing(name, ++type);
+        EXPECT_EQ(ReadWad("my.BAK"), Level("MAP01", type - 1)) << name;
+        EXPECT_THAT(FilesIn(), ElementsAre("link.wad", "main.wad", "my.BAK", "my.wad"));
+    }
+    EXPECT_TRUE(fs::is_symlink("link.wad"));
+}
+
+TEST_F(LevelSave, UnderAnotherLevelNameLeavesTheOldLevelAsItWas)
+{
+    OpenPatch("my.wad", Level("MAP01", 2));
+    SaveWithThing("my.wad", 3, "MAP02");
+    EXPECT_EQ(LevelName, "MAP02");
+    SaveWithThing("my.wad", 4, "MAP02");
+    OpenLevel("MAP01");
+    EXPECT_EQ(LevelThings[0].type, 2);
+    EXPECT_EQ(ReadWad("my.BAK"), Level("MAP01", 2));
+}
+
+TEST_F(LevelSave, RefusesTheMainWadUnderAnyName)
+{
+    fs::create_symlink("main.wad", "soft.wad");
+    fs::create_hard_link("main.wad", "hard.wad");
+    for (const char* name : {"main.wad", "MAIN.WAD", "soft.wad", "hard.wad"})
+        ExpectFailure("You cannot overwrite main wad file !", name);
+}
+
+TEST_F(LevelSave, ReportsABadFileOrLevelName)
+{
+    ExpectFailure("Unable to open file \"nowhere/my.wad\"", "nowhere/my.wad");
+    ExpectFailure("Unable to open file \".\"", ".");
+    ExpectFailure("Invalid level name", "my.wad", "MAP77");
+}
+
+TEST_F(LevelSave, ChangesNothingWhenTheDiskFillsUp)
+{
+    PrepareLongestSave();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const auto before = Everything();
+    User.ExpectBox("error writing to file");
+
+    const rlimit tight{300, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool saved = SaveLevelFile("my.wad", "MAP02");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(Everything() == before);
+}
+
+TEST_F(LevelSave, EitherSucceedsOrChangesNothingWhicheverStepFails)
+{
+    User.OnOtherBoxes([](const MessageBox&) { return Answer::Ok; });
+    std::set<std::string> fatalCalls;
+    for (int failing = 0, steps = 1; failing < steps; ++failing) {
+        PrepareLongestSave();
+        const auto before = Everything();
+        const std::size_t boxes = User.Boxes().size();
+        std::string failedCall;
+        bool saved = false;
+        {
+            steps = 0;
+            const FileCallHook hook([&](std::string_view call) {
+                if (steps == failing)
+                    failedCall = call;
+                return steps++ != failing;
+            });
+            saved = SaveLevelFile("my.wad", "MAP02");
+        }
+        SCOPED_TRACE(testing::Message() << "step " << failing << ", " << failedCall);
+        EXPECT_EQ(User.Boxes().size(), boxes + (saved ? 0 : 1));
+        if (saved) {
+            EXPECT_EQ(ReadWad("my.wad").front().name, "MAP02");
+            EXPECT_EQ(ReadWad(FindLumpEntry("MAP03")->file->path), SeveralLevels);
+        } else {
+            EXPECT_TRUE(Everything() == before);
+            fatalCalls.insert(failedCall);
+            ++steps; // the save was cut short, so there are more
+        }
+    }
+    EXPECT_THAT(fatalCalls, ElementsAre("close", "fsync", "pwrite", "rename"));
+}
+
+TEST_F(LevelSave, SaysWhereTheOldFileIsWhenItCannotBeMovedBack)
+{
+    PrepareLongestSave();
+    int renames = 0;
+    const FileCallHook hook([&](std::string_view call) { return call != "rename" || ++renames == 1; });
+    User.ExpectBox("my.BK1\" to \"");
+    EXPECT_FALSE(SaveLevelFile("my.wad", "MAP02"));
+    EXPECT_THAT(FilesIn(), ElementsAre("main.wad", "my.BAK", "my.BK1"));
+    EXPECT_EQ(ReadWad(CurrentLevelEntry()->file->path), SeveralLevels);
+}
+
+TEST_F(LevelSave, LosesNoLevelWhereverItIsKilled)
+{
+    int kills = 0;
+    for (bool killed = true; killed; kills += killed) {
+        SCOPED_TRACE(testing::Message() << "step " << kills);
+        PrepareLongestSave();
+        const pid_t saver = fork();
+        if (saver == 0) {
+            const FileCallHook hook(
+                [step = 0, kills](std::string_view) mutable { return step++ < kills || raise(SIGKILL); });
+            _exit(SaveLevelFile("my.wad", "MAP02") ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(saver, &status, 0), saver);
+        killed = status != 0;
+        ASSERT_TRUE(!killed || WTERMSIG(status) == SIGKILL);
+
+        std::vector<Lumps> onDisk;
+        for (const char* name : {"my.wad", "my.BAK", "my.BK1"}) {
+            if (fs::exists(name))
+                onDisk.push_back(ReadWad(name));
+        }
+        EXPECT_THAT(onDisk, testing::Contains(SeveralLevels));
+        // The older backup of MAP02 goes only when the new MAP02 is there.
+        EXPECT_TRUE(std::ranges::any_of(onDisk, [](const Lumps& wad) { return wad.front().name == "MAP02"; }));
+    }
+    EXPECT_GT(kills, 10);
+}
+
+} // namespace
+} // namespace varlow::test
