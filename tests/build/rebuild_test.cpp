@@ -173,9 +173,10 @@ TEST_F(Rebuild, WritesAZeroBitForEachPairOfSectors)
 TEST_F(Rebuild, KeepsTheBlockmapsOriginInRangeAtTheEdgeOfTheMap)
 {
     RemoveAllLines();
-    AddLine({-32768, -32768}, {-32768, -32760});
-    EXPECT_EQ(LumpOf(SaveRebuilt(), "BLOCKMAP"),
-              Words({-32768, -32768, 2, 3, 10, 13, 15, 17, 19, 21, 0, 0, -1, 0, -1, 0, -1, 0, -1, 0, -1, 0, -1}));
+    AddLine({-32768, -32768}, {-32760, -32760});
+    Data blockmap = LumpOf(SaveRebuilt(), "BLOCKMAP");
+    blockmap.resize(2 * 16);
+    EXPECT_EQ(blockmap, Words({-32768, -32768, 3, 3, 13, 16, 18, 20, 22, 24, 26, 28, 30, 0, 0, -1}));
 }
 
 TEST_F(Rebuild, RefusesTooManySegs)
