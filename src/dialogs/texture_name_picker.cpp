@@ -36,23 +36,11 @@ TextureNamePicker::TextureNamePicker(TDialog& owner, ControlId list, Kind kind)
 
 void TextureNamePicker::Attach(const NameBoxIds& ids, Name8& name, const std::function<void()>& onChange)
 {
-    const auto change = [this, ids, &name, onChange](std::string_view text) {
-        if (text.empty())
-            return;
-        name = Name8(text);
-        Show(ids, name);
-        if (onChange)
-            onChange();
-    };
-    TButton(Owner, ids.clear).OnClick([change] { change(NoTexture); });
-    TButton(Owner, ids.copy).OnClick([this, change] { change(RememberedName); });
-
-    const TStatic box(Owner, ids.box);
-    box.OnClick([this, &name] { ClickNameBox(name); });
-    box.OnDoubleClick([this, &name] {
-        if (ClickNameBox(name))
-            ShowPreview();
-    });
+    const NameBox box{ids, name, onChange};
+    TButton(Owner, ids.clear).OnClick([this, box] { ClearNameBox(box); });
+    TButton(Owner, ids.copy).OnClick([this, box] { CopyChosenName(box); });
+    TStatic(Owner, ids.box).OnClick([this, &name] { ClickNameBox(name); });
+    TStatic(Owner, ids.box).OnDoubleClick([this, &name] { DoubleClickNameBox(name); });
     Show(ids, name);
 }
 
@@ -81,17 +69,41 @@ void TextureNamePicker::RememberListChoice()
         ShowPreview();
 }
 
-// False for a box that names no picture.
-bool TextureNamePicker::ClickNameBox(const Name8& name)
+void TextureNamePicker::ChangeName(const NameBox& box, std::string_view text) const
+{
+    box.name = Name8(text);
+    Show(box.ids, box.name);
+    if (box.onChange)
+        box.onChange();
+}
+
+void TextureNamePicker::ClearNameBox(const NameBox& box) const
+{
+    ChangeName(box, NoTexture);
+}
+
+void TextureNamePicker::CopyChosenName(const NameBox& box) const
+{
+    if (!RememberedName.empty())
+        ChangeName(box, RememberedName);
+}
+
+void TextureNamePicker::ClickNameBox(const Name8& name)
 {
     if (!NamesAPicture(name.Text()))
-        return false;
+        return;
     const auto found =
         std::find_if(Names.begin(), Names.end(), [&](const Name8& each) { return each.IsIgnoringCase(name.Text()); });
     if (found != Names.end())
         List.Select(static_cast<int>(found - Names.begin()));
     RememberListChoice();
-    return true;
+}
+
+void TextureNamePicker::DoubleClickNameBox(const Name8& name)
+{
+    ClickNameBox(name);
+    if (NamesAPicture(name.Text()))
+        ShowPreview();
 }
 
 void TextureNamePicker::ShowPreview()

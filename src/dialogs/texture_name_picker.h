@@ -29,8 +29,18 @@ public:
     void Enable(const NameBoxIds& ids, bool enable) const;
 
 private:
+    struct NameBox {
+        NameBoxIds ids;
+        Name8& name;
+        std::function<void()> onChange;
+    };
+
     void RememberListChoice();
-    bool ClickNameBox(const Name8& name);
+    void ChangeName(const NameBox& box, std::string_view text) const;
+    void ClearNameBox(const NameBox& box) const;
+    void CopyChosenName(const NameBox& box) const;
+    void ClickNameBox(const Name8& name);
+    void DoubleClickNameBox(const Name8& name);
     bool PreviewIsOpen() const { return Preview && Preview->IsVisible(); }
     void ShowPreview();
 

@@ -11,6 +11,14 @@ namespace {
 // Marks a type that only DOOM II has.
 constexpr int D2 = 0x8000;
 
+template <class Table>
+struct ForEachGame {
+    Table doom; // and DOOM II
+    Table heretic;
+
+    const Table& Current() const { return GameKind == Game::Heretic ? heretic : doom; }
+};
+
 // clang-format off
 const TypeCategories LineDefCategoryTable{
     // Doors
@@ -30,7 +38,7 @@ const TypeCategories LineDefCategoryTable{
     {48, 11, 52, 51, 97, 39, 81, 13, 79, 35, 80, 12, 104, 17, D2|125, D2|126, D2|124, D2|78, D2|138, D2|139},
 };
 
-const TypeCategories DoomThingCategoryTable{
+const ForEachGame<TypeCategories> ThingCategoryTables{.doom = {
     // Player position
     {1, 2, 3, 4, 11, 14},
     // Enemy
@@ -50,9 +58,7 @@ const TypeCategories DoomThingCategoryTable{
     {49, 50, 51, 52, 53, 63, 59, 61, 60, 62, D2|72},
     // Light sources
     {34, 2028, 35, 44, 45, 46, 55, 56, 57},
-};
-
-const TypeCategories HereticThingCategoryTable{
+}, .heretic = {
     // Player position
     {1, 2, 3, 4, 11, 14, 52, 74},
     // Enemy
@@ -71,12 +77,13 @@ const TypeCategories HereticThingCategoryTable{
     {17, 24, 25, 26, 37, 38, 39, 40, 51},
     // Light sources
     {27, 28, 44, 50, 76, 87},
-};
-// clang-format on
+}};
 
-const TypeList DoomSectorSpecials{0, 1, 2, 3, 5, 4, 16, 7, 8, 9, 10, 11, 12, 13, 14, D2 | 17};
-const TypeList HereticSectorSpecials{0,  1,  2,  3,  5,  4,  16, 6,  7,  8,  9,  10, 12, 13, 14, 21, 22, 23, 26, 27,
-                                     28, 31, 32, 33, 36, 37, 38, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51};
+const ForEachGame<TypeList> SectorSpecialLists{
+    .doom = {0, 1, 2, 3, 5, 4, 16, 7, 8, 9, 10, 11, 12, 13, 14, D2|17},
+    .heretic = {0, 1, 2, 3, 5, 4, 16, 6, 7, 8, 9, 10, 12, 13, 14, 21, 22, 23, 26, 27, 28, 31, 32, 33, 36, 37, 38, 40,
+                41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51}};
+// clang-format on
 
 TypeList AvailableTypes(const TypeList& entries)
 {
@@ -102,12 +109,12 @@ TypeCategories LineDefTypeCategories()
 
 TypeCategories ThingTypeCategories()
 {
-    return AvailableCategories(GameKind == Game::Heretic ? HereticThingCategoryTable : DoomThingCategoryTable);
+    return AvailableCategories(ThingCategoryTables.Current());
 }
 
 TypeList SectorSpecials()
 {
-    return AvailableTypes(GameKind == Game::Heretic ? HereticSectorSpecials : DoomSectorSpecials);
+    return AvailableTypes(SectorSpecialLists.Current());
 }
 
 std::optional<int> FindType(const TypeList& list, int type)
