@@ -16,8 +16,6 @@ namespace varlow {
 
 namespace {
 
-constexpr int MergeDistance = 3;
-
 // Asked until the answer is Yes. A phase changes nothing before that, so it may put off its deletions to its end: no
 // box comes up in between.
 class Question {

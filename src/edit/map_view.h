@@ -57,6 +57,11 @@ inline MapPoint WindowToMap(Point point)
             ToMapUnits(ClientPixelCentreY() - point.y) + MapCentreY};
 }
 
+inline MapBox VisibleMapArea()
+{
+    return MapBox::Between(WindowToMap({0, 0}), WindowToMap({ClientPixelWidth, ClientPixelHeight}));
+}
+
 void SetMapOrigin(MapPoint centre);
 
 double ZoomScale();

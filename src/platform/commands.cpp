@@ -8,8 +8,7 @@ const CommandTarget::Handler* CommandTarget::FindHandler(CommandId command) cons
     return found == Handlers.end() ? nullptr : &found->second;
 }
 
-void CommandTarget::HandleCommand(CommandId command, std::function<void()> execute,
-                                  std::function<void(CommandState&)> enabler)
+void CommandTarget::HandleCommand(CommandId command, std::function<void()> execute, Enabler enabler)
 {
     Handlers[command] = {std::move(execute), std::move(enabler)};
 }

@@ -41,19 +41,20 @@ struct CommandState {
     std::string text; // comes in as the menu item's own text
 };
 
+using Enabler = std::function<void(CommandState&)>;
+
 class CommandTarget {
 public:
     struct Handler {
         std::function<void()> execute;
-        std::function<void(CommandState&)> enabler;
+        Enabler enabler;
     };
 
     virtual ~CommandTarget() = default;
     const Handler* FindHandler(CommandId command) const;
 
 protected:
-    void HandleCommand(CommandId command, std::function<void()> execute,
-                       std::function<void(CommandState&)> enabler = {});
+    void HandleCommand(CommandId command, std::function<void()> execute, Enabler enabler = {});
 
 private:
     std::map<CommandId, Handler> Handlers;

@@ -17,6 +17,7 @@ public:
     void StartOnce(std::chrono::milliseconds delay);
     void StartRepeating(std::chrono::milliseconds period);
     void Stop();
+    bool IsRunning() const;
 
 private:
     struct State;

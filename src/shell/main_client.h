@@ -19,6 +19,8 @@ private:
     void CmListWadFiles();
     void CmListMasterDirectory();
     void CmDumpEntry();
+    void CmEditLevel();
+    void CmCreateLevel();
     void CmViewSprites();
     void CmViewWallTextures();
     void CmViewFloorTextures();

@@ -2,8 +2,11 @@
 
 #include "core/memory.h"
 #include "core/messages.h"
+#include "core/options.h"
+#include "editor/editor_client.h"
 #include "platform/message_box.h"
 #include "resources/artwork.h"
+#include "resources/editor_menu.h"
 #include "resources/hints.h"
 #include "resources/main_menu.h"
 #include "resources/tool_bars.h"
@@ -71,6 +74,38 @@ bool TMainFrame::PreProcessMsg(InputKind kind)
 void TMainFrame::EvMenuSelect(std::optional<CommandId> command)
 {
     StatusBar.SetHintText(command ? HintText(*command) : "", HintSource::MenuItem);
+}
+
+void TMainFrame::StartEditor(std::string_view levelName, bool isNew)
+{
+    std::unique_ptr<EditedLevel> level = Editor() ? nullptr : EditedLevel::Open(levelName, isNew);
+    if (!level)
+        return;
+    SwitchMenu(EditorMenu, EditorAccelerators);
+    BuildEditorToolBar();
+    StatusBar.Show(OptInfoBar);
+    SetClient(std::make_unique<TEditorClient>(*this, std::move(level)));
+}
+
+bool TMainFrame::EndEditor()
+{
+    if (!Editor())
+        return true;
+    if (!Editor()->QuerySaveOnClose())
+        return false;
+    SetClient(std::make_unique<TMainClient>());
+    SwitchMenu(MainMenu, MainAccelerators);
+    BuildMainToolBar();
+    ToolBar.Show();
+    StatusBar.Show();
+    SetStatusText("");
+    SetViewStatus("");
+    return true;
+}
+
+TEditorClient* TMainFrame::Editor() const
+{
+    return dynamic_cast<TEditorClient*>(Client());
 }
 
 void TMainFrame::SwitchMenu(const Menu& menu, std::span<const Accelerator> accelerators)

@@ -13,12 +13,21 @@
 
 namespace varlow {
 
+class TEditorClient;
+
 class TMainFrame final : public TFrameWindow, public EditorHost {
 public:
     enum Gadget { MessageGadget, FreeMemoryGadget, ViewGadget };
 
     explicit TMainFrame(std::string_view title);
     ~TMainFrame() override;
+
+    // A level that cannot be loaded is reported, and the main menu stays.
+    void StartEditor(std::string_view levelName, bool isNew);
+    // False when the editor stays open.
+    bool EndEditor();
+    // Null in the main menu.
+    TEditorClient* Editor() const;
 
     TFrameWindow& Frame() override { return *this; }
     void ToggleToolBar() override;

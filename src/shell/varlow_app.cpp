@@ -76,6 +76,11 @@ void VarlowApp::InitInstance()
 
 bool VarlowApp::CanClose()
 {
+    // While a level is edited, closing only leads back to the main menu.
+    if (MainFrame().Editor()) {
+        MainFrame().EndEditor();
+        return false;
+    }
     const MessageBox question{"Quit Varlow", "Do you really want to quit Varlow ?", BoxIcon::Question,
                               BoxButtons::YesNo};
     if (ShowMessageBox(question) != Answer::Yes)

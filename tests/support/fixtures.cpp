@@ -10,6 +10,7 @@
 #include "dialogs/episode_mission_dialog.h"
 #include "edit/alignment.h"
 #include "edit/map_view.h"
+#include "editor/editor_memory.h"
 #include "pictures/picture_control.h"
 #include "shell/object_names.h"
 
@@ -47,6 +48,7 @@ void ResetGlobals()
     CloseLog();
     ResetOptions();
     ResetMapView();
+    ResetEditorMemory();
     AlignXInitialOffset = 0;
     ForgetObjectNames();
     ForgetLastLevelChoice();

@@ -97,7 +97,7 @@ bool CanvasWidget::event(QEvent* event)
     case QEvent::WindowDeactivate:
     case QEvent::FocusOut:
         // The pointer is ours only while the user works in this window.
-        if (Confined)
+        if (Confined && event->type() != QEvent::FocusOut)
             ConfinePointer(true);
         // Queued, because the release may ask a question, which must not happen in the middle of a change of focus.
         if (ButtonDown && event->type() != QEvent::WindowActivate)

@@ -28,6 +28,11 @@ void Timer::StartRepeating(std::chrono::milliseconds period)
     Clock->timer.start(period);
 }
 
+bool Timer::IsRunning() const
+{
+    return Clock->timer.isActive();
+}
+
 void Timer::Stop()
 {
     Clock->timer.stop();

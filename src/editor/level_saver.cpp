@@ -1,0 +1,116 @@
+#include "editor/level_saver.h"
+
+#include "build/level_save.h"
+#include "core/help_context.h"
+#include "core/level_lumps.h"
+#include "core/messages.h"
+#include "core/options.h"
+#include "core/undo.h"
+#include "dialogs/episode_mission_dialog.h"
+#include "platform/message_box.h"
+
+#include <algorithm>
+
+namespace varlow {
+namespace {
+
+// The start of player n is a Thing of type n.
+constexpr int PlayerCount = 4;
+constexpr int DeathMatchStart = 11;
+
+int CountThings(int type)
+{
+    return static_cast<int>(std::ranges::count(LevelThings, type, &Thing::type));
+}
+
+bool ReturnsForMissingPlayer()
+{
+    for (int player = 2; player <= PlayerCount; ++player) {
+        if (CountThings(player) == 0)
+            return AskYesNo("There is no player %d starting point. You will not be able to use this level for "
+                            "multi-player games.\nDo you want to return to the editor ?",
+                            player);
+    }
+    return false;
+}
+
+bool ReturnsForMissingDeathMatchStarts()
+{
+    const int starts = CountThings(DeathMatchStart);
+    if (starts >= PlayerCount)
+        return false;
+    const std::string finding = starts == 0   ? "There are no DeathMatch starting points."
+                                : starts == 1 ? "There is only one DeathMatch starting point."
+                                              : Format("There are only %d DeathMatch starting points.", starts);
+    return AskYesNo("%s\nYou need at least four starting points to play DeathMatch games.\n"
+                    "Do you to want to return to the editor ?",
+                    finding);
+}
+
+// False when the user would rather go back and add some.
+bool ConfirmStartingPoints()
+{
+    const bool hasPlayer1 = CountThings(1) > 0;
+    if (hasPlayer1 && OptExpert)
+        return true;
+    if (!hasPlayer1 && AskYesNo("There is no player 1 starting point. You will not be able to use this level for "
+                                "single player games.\nDo you want to return to the editor ?"))
+        return false;
+    return !ReturnsForMissingPlayer() && !ReturnsForMissingDeathMatchStarts();
+}
+
+} // namespace
+
+void LevelSaver::CmSave()
+{
+    const HelpTopicScope topic(HelpTopic::Save);
+    SaveLevel();
+}
+
+void LevelSaver::CmSaveAs()
+{
+    const HelpTopicScope topic(HelpTopic::SaveAs);
+    if (!ConfirmStartingPoints())
+        return;
+    if (TEpisodeMissionDialog dialog(&Editor); dialog.Execute())
+        SaveUnder(dialog.ChosenLevel());
+}
+
+bool LevelSaver::OfferToSave()
+{
+    const HelpTopicScope topic(HelpTopic::UnsavedChanges);
+    const bool changed = LevelChanged || LevelGeometryChanged;
+    return !changed || !AskYesNo("You have unsaved changes. Do you want to save them ?") || SaveLevel();
+}
+
+bool LevelSaver::SaveLevel()
+{
+    return ConfirmStartingPoints() && SaveUnder(std::string(LevelName));
+}
+
+bool LevelSaver::SaveUnder(const std::string& levelName)
+{
+    const std::optional<std::string> fileName = AskSaveFileName(levelName);
+    if (!fileName || !SaveLevelFile(*fileName, levelName))
+        return false;
+    ResetUndoStore();
+    return true;
+}
+
+std::optional<std::string> LevelSaver::AskSaveFileName(const std::string& levelName)
+{
+    const WadFile* mainWad = &OpenWadList.front();
+    const WadFile* source = CurrentLevelEntry()->file;
+    SaveDialogData.fileName = source == mainWad ? levelName + ".wad" : source->path.string();
+
+    const MessageBox refusal{"Error", "You cannot overwrite main wad file !\nYou can retry to choose another file name",
+                             BoxIcon::None, BoxButtons::RetryCancel};
+    do {
+        std::optional<std::string> chosen = ChooseFileToSave(SaveDialogData);
+        if (!chosen || FindOpenWad(*chosen) != mainWad)
+            return chosen;
+    } while (ShowMessageBox(refusal) == Answer::Retry);
+    return std::nullopt;
+}
+
+} // namespace varlow

@@ -1,0 +1,159 @@
+// The mouse: pointing, selecting, the rubber box and the popup menus.
+#include "core/options.h"
+#include "edit/hit_test.h"
+#include "edit/map_view.h"
+#include "editor/edit_modes.h"
+#include "editor/editor_client.h"
+#include "editor/marks.h"
+#include "editor/pointer_position.h"
+
+namespace varlow {
+namespace {
+
+// A pace that the eye can follow.
+constexpr std::chrono::milliseconds AutoScrollPeriod{100};
+
+} // namespace
+
+void TEditorClient::EvMouseMove(const MouseEvent& event)
+{
+    const bool moved = TrackPointer(event.point);
+    if (IsIdle()) {
+        // The current object stays current when the pointer leaves it, and Ctrl holds it while others are crossed.
+        if (const int found = event.modifiers.ctrl ? NoObject : ObjectNear(EditMode, event.point); found != NoObject)
+            SetCurrentObject(found);
+        return;
+    }
+    if (!AutoScrollTimer.IsRunning())
+        AutoScrollTimer.StartRepeating(AutoScrollPeriod);
+    if (moved)
+        FollowPointer();
+}
+
+void TEditorClient::EvLButtonDown(const MouseEvent& event)
+{
+    TrackPointer(event.point);
+    if (Busy)
+        return PlaceShape();
+
+    const int found = ObjectNear(EditMode, event.point);
+    if (found != NoObject)
+        SetCurrentObject(found);
+    SelectCurrentObject(event.modifiers.shift);
+
+    Pointer = found != NoObject ? PointerState::DragPending : PointerState::BoxActive;
+    BoxStart = PointerOnMap();
+    BoxAdds = event.modifiers.shift || OptAdditiveSelBox;
+    AutoScrollTimer.StartRepeating(AutoScrollPeriod);
+}
+
+void TEditorClient::EvLButtonUp(const MouseEvent& event)
+{
+    TrackPointer(event.point);
+    AutoScrollTimer.Stop();
+    const PointerState gesture = std::exchange(Pointer, PointerState::Idle);
+    if (gesture == PointerState::BoxDrawn)
+        SelectInBox();
+    else if (gesture == PointerState::DragStarted)
+        Drop();
+}
+
+void TEditorClient::EvLButtonDblClk(const MouseEvent& event)
+{
+    TrackPointer(event.point);
+    if (IsIdle() && ObjectNear(EditMode, event.point) == HighlightedObject)
+        EditObjects();
+}
+
+void TEditorClient::EvRButtonDown(const MouseEvent& event)
+{
+    if (!IsIdle())
+        return;
+    if (event.modifiers.shift) {
+        SetMapOrigin(WindowToMap(event.point));
+        return RefreshView();
+    }
+    const int found = ObjectNear(EditMode, event.point);
+    if (found != NoObject)
+        SetCurrentObject(found);
+    Host.Frame().TrackPopupMenu(found != NoObject ? InfoOf(EditMode).menus->objectPopup : EmptyMapPopup,
+                                event.screenPoint, PopupAlign::TopLeft);
+}
+
+// Returns whether the pointer has moved.
+bool TEditorClient::TrackPointer(Point point)
+{
+    if (point == Point{MousePixelX, MousePixelY})
+        return false;
+    MousePixelX = point.x;
+    MousePixelY = point.y;
+    TDC dc(*this);
+    DrawPointerCoords(dc);
+    return true;
+}
+
+void TEditorClient::FollowPointer()
+{
+    switch (Pointer) {
+    case PointerState::BoxActive:
+    case PointerState::BoxDrawn:
+        return StretchBox();
+    case PointerState::DragPending:
+        StartDrag();
+        [[fallthrough]];
+    case PointerState::DragStarted:
+        return ContinueDrag();
+    case PointerState::Idle:
+        return;
+    }
+}
+
+void TEditorClient::AutoScroll()
+{
+    const MapPoint before = PointerOnMap();
+    Scroller.AutoScroll();
+    // What the pointer carries goes along over the map, even while the mouse lies still.
+    const bool carries = Pointer == PointerState::BoxDrawn || Pointer == PointerState::DragStarted;
+    if (carries && PointerOnMap() != before)
+        FollowPointer();
+}
+
+// Without `toggle` it becomes the whole selection, unless it is a part of it.
+void TEditorClient::SelectCurrentObject(bool toggle)
+{
+    const bool isSelected = InSelection(Selected, HighlightedObject);
+    if (HighlightedObject == NoObject || (isSelected && !toggle))
+        return;
+    DrawOverlay([&](TMapDC& dc) {
+        if (!toggle)
+            MarkSelection(dc, EditMode, std::exchange(Selected, {}));
+        MarkObject(dc, EditMode, HighlightedObject, SelectionColour);
+    });
+    if (isSelected)
+        RemoveFromSelection(Selected, HighlightedObject);
+    else
+        AddToSelection(Selected, HighlightedObject);
+}
+
+void TEditorClient::StretchBox()
+{
+    DrawOverlay([&](TMapDC& dc) {
+        if (std::exchange(Pointer, PointerState::BoxDrawn) == PointerState::BoxDrawn)
+            DrawSelectionBox(dc);
+        BoxEnd = PointerOnMap();
+        DrawSelectionBox(dc);
+    });
+}
+
+void TEditorClient::SelectInBox()
+{
+    const Selection before = std::exchange(Selected, SelectInRectangle(EditMode, MapBox::Between(BoxStart, BoxEnd)));
+    if (BoxAdds) {
+        for (const int number : before)
+            AddToSelection(Selected, number);
+    }
+    HighlightedObject = Selected.Empty() ? NoObject : Selected.Head();
+    RefreshEditor();
+}
+
+} // namespace varlow
