@@ -14,7 +14,7 @@ namespace varlow::test {
 class AppTest : public Test {
 protected:
     // Goes through the start-up and leaves the main window active. The configuration file is empty unless the test has
-    // written one. Boxes that opening the WADs brings up cannot be scripted beforehand: use Launch for those.
+    // written one.
     void Start(std::vector<std::string> arguments = {"-w", Freedoom2});
     // The same with no help: the test scripts every window of the start-up.
     void Launch(std::vector<std::string> arguments);

@@ -136,6 +136,8 @@ public:
 
     std::vector<MenuEntry> ToolButtons() const;
     void HoverToolButton(CommandId command) const;
+    // Leaves the active window as it is.
+    void HoverToolButtonInBackground(CommandId command) const;
     void ClickToolButton(CommandId command) const;
 
     // Fires, once each, the running timers whose period is no longer than this.

@@ -135,6 +135,11 @@ void Driver::HoverToolButton(CommandId command) const
     SendMouse(&ToolBar(), QEvent::MouseMove, ButtonCentre(command));
 }
 
+void Driver::HoverToolButtonInBackground(CommandId command) const
+{
+    SendMoveInBackground(&ToolBar(), ButtonCentre(command));
+}
+
 void Driver::ClickToolButton(CommandId command) const
 {
     SendClicks(&ToolBar(), ButtonCentre(command));

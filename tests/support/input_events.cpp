@@ -69,6 +69,11 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint point, Qt::MouseButton
     Deliver(widget, type, point, button, modifiers);
 }
 
+void SendMoveInBackground(QWidget* widget, QPoint point)
+{
+    Deliver(widget, QEvent::MouseMove, point, Qt::NoButton, {});
+}
+
 void SendClicks(QWidget* widget, QPoint point, int clicks, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     // A dialog that a click has opened is driven before this click is over.

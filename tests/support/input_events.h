@@ -25,4 +25,6 @@ void SendClicks(QWidget* widget, QPoint point, int clicks = 1, Qt::MouseButton b
                 Qt::KeyboardModifiers modifiers = {});
 void Activate(QWidget* widget);
 
+void SendMoveInBackground(QWidget* widget, QPoint point);
+
 } // namespace varlow::test

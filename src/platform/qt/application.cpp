@@ -101,3 +101,19 @@ WaitCursor::~WaitCursor()
 }
 
 } // namespace varlow
+
+#ifdef __SANITIZE_ADDRESS__
+// Two libraries under Qt upset the leak check. D-Bus loses a buffer when it looks for a session bus where none runs.
+// Fontconfig links its blocks by offsets, so that those still in use at an early exit seem lost.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+// NOLINTEND(bugprone-reserved-identifier)
+#endif
