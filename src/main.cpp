@@ -11,7 +11,6 @@ int OwlMain(int argc, char** argv)
 {
     const WindowSystem windowSystem;
     const int exitCode = VarlowApp({argv + std::min(argc, 1), argv + argc}).Run();
-    // Ending the log can bring up a message box, and the exit handler would come too late for that.
     ShutdownCleanup();
     return exitCode;
 }

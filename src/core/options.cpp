@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "core/messages.h"
 #include "core/option_table.h"
+#include "core/shutdown.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -185,6 +186,7 @@ void ParseCommandLine(std::span<const std::string> arguments)
             ShowNotification("Options must start with '-' or '+'");
         } else if (IsOneOf(argument, {"-?", "-h", "-help"})) {
             ShowCommandLineHelp();
+            ShutdownCleanup();
             std::exit(HelpExitCode);
         } else if (const OptionEntry* option = FindCommandLineOption(argument.substr(1))) {
             ApplyArgument(*option, argument, arguments);

@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view ApplicationName = "Varlow: Qel for Windows 5.24";
 constexpr std::string_view HelpFileName = "varlow.hlp";
 
-// Runs however the program ends, also when it exits from the middle of a command.
+// The last resort for an exit that the program did not plan.
 void AppExitHandler()
 {
     ShutdownCleanup();
