@@ -50,14 +50,16 @@ Lumps PlatformLevel(const std::string& marker)
     return level;
 }
 
-// Two-sided lines that cross each other everywhere, for a deep tree.
+// Two-sided lines that cross each other everywhere, for a deep tree. Two of three run along an axis, as most walls do.
 Lumps TangledLevel(const std::string& marker)
 {
     constexpr int FirstVertex = 7;
-    constexpr int Count = 24;
+    constexpr int Count = 48;
     Lumps level = PlatformLevel(marker);
     for (int n = 0; n < Count; ++n) {
-        Append(level, "VERTEXES", Words({n * n * 37 % 1000, n * 389 % 1000}));
+        const int column = n - (n % 3 == 1);
+        const int row = n - (n % 3 == 2);
+        Append(level, "VERTEXES", Words({column * column * 37 % 1000, row * 389 % 1000}));
         Append(level, "LINEDEFS", Words({FirstVertex + n, FirstVertex + (n + 1) % Count, 4, 0, 0, 4, 0}));
     }
     return level;
