@@ -10,6 +10,11 @@ namespace {
 constexpr Size ViewerRoom{520, 400};
 constexpr Size PreviewRoom{264, 284};
 
+Item NameColumn()
+{
+    return Column{Static{ViewBitmap::NamesLabel, "Choose bitmap name:"}, List{ViewBitmap::Names}.Wide(20).Stretch()};
+}
+
 Item SliderColumn(const std::string& title, ControlId slider, ControlId value)
 {
     return Column{
@@ -24,7 +29,7 @@ Item SliderColumn(const std::string& title, ControlId slider, ControlId value)
 Item PicturePanel(Size room)
 {
     return Row{
-        Placeholder{ViewBitmap::Frame, room},
+        Column{Placeholder{ViewBitmap::Frame, room}, Space{}},
         Rule{},
         SliderColumn("Zoom factor", ViewBitmap::ZoomSlider, ViewBitmap::ZoomLabel),
         SliderColumn("Gamma Correction", ViewBitmap::GammaSlider, ViewBitmap::GammaLabel),
@@ -32,14 +37,7 @@ Item PicturePanel(Size room)
 }
 
 const DialogTemplate ViewBitmapListTemplate{
-    "Viewing bitmaps",
-    Column{
-        Row{
-            Column{Static{ViewBitmap::NamesLabel, "Choose bitmap name:"}, List{ViewBitmap::Names}.Wide(20).Stretch()},
-            PicturePanel(ViewerRoom),
-        },
-        Buttons{Close},
-    }};
+    "Viewing bitmaps", Column{Row{NameColumn().Stretch(), PicturePanel(ViewerRoom)}.Stretch(), Buttons{Close}}};
 
 const DialogTemplate DisplayBitmapTemplate{"Viewing bitmaps", Column{PicturePanel(PreviewRoom), Buttons{Close}}};
 
