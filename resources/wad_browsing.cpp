@@ -17,13 +17,13 @@ const DialogTemplate WadListTemplate{
     }};
 
 const DialogTemplate MasterListTemplate{
-    "Master directory", Column{List{MasterList::Entries}.FixedPitch().Wide(78).High(24).Stretch(), Buttons{Close}}};
+    "Master directory", Column{List{MasterList::Entries}.FixedPitch().Wide(80).High(24).Stretch(), Buttons{Close}}};
 
 const DialogTemplate EntryDumpTemplate{"Dump entry",
                                        Column{
                                            Row{Label{"Entries:"}, Combo{EntryDump::Entries}.Wide(16), Space{}},
                                            Label{"Hexadecimal dump:"},
-                                           List{EntryDump::Dump}.FixedPitch().Wide(78).High(22).Stretch(),
+                                           List{EntryDump::Dump}.FixedPitch().Wide(80).High(22).Stretch(),
                                            Buttons{Close},
                                        }};
 

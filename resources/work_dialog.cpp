@@ -4,10 +4,11 @@ namespace varlow {
 
 using namespace layout;
 
+// clang-format off
 const DialogTemplate WorkTemplate{"Working...", Column{
-                                                    Static{Work::Message}.Framed().Wrapped().Wide(60).High(3),
-                                                    Gauge{Work::Progress},
-                                                    Buttons{Button{IdCancel, "Cancel"}},
-                                                }};
+    Static{Work::Message}.Framed().Wrapped().Wide(60).High(3),
+    Gauge{Work::Progress},
+    Buttons{Button{IdCancel, "Cancel"}}}};
+// clang-format on
 
 } // namespace varlow

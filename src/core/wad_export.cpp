@@ -60,15 +60,17 @@ bool CancelConfirmed(TWorkDialog& dialog)
 // Returns the lumps that were copied.
 Lumps CopyLumps(OutputFile& out, Lumps lumps, TWorkDialog& dialog)
 {
+    GatheringCopier copier(out);
     std::size_t copied = 0;
     for (const MasterDirEntry& lump : lumps) {
-        ExtractEntryRaw(out, lump);
+        copier.Copy(lump.file->stream, lump.start, lump.size);
         ++copied;
-        dialog.SetProgress(out.Size() / Kilobyte);
+        dialog.SetProgress(copier.Position() / Kilobyte);
         TimeSlice();
         if (CancelConfirmed(dialog))
             break;
     }
+    copier.Flush();
     return lumps.first(copied);
 }
 

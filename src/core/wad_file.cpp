@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace varlow {
 
@@ -15,7 +16,7 @@ constexpr Signature MainSignature{'I', 'W', 'A', 'D'};
 constexpr Signature PatchSignature{'P', 'W', 'A', 'D'};
 
 constexpr int MaxEntryCount = std::numeric_limits<std::int32_t>::max() / WadDirEntrySize;
-constexpr std::int64_t CopyPieceSize = 256 * 1024;
+constexpr int CopyBufferSize = 256 * 1024;
 
 // Nothing is ever read of an empty range, and the tools that write markers leave all sorts of offsets in them.
 bool LiesInside(std::int64_t fileSize, std::int64_t start, std::int64_t size)
@@ -105,14 +106,30 @@ void WriteHugeBytes(OutputFile& out, std::span<const std::uint8_t> bytes)
 
 void CopyFileBytes(OutputFile& out, const InputFile& in, std::int64_t offset, std::int64_t count)
 {
-    Bytes buffer(static_cast<int>(std::min(count, CopyPieceSize)));
-    for (std::int64_t copied = 0; copied < count; copied += buffer.Count()) {
-        const auto piece = std::span(buffer).first(std::min(count - copied, CopyPieceSize));
-        if (!in.ReadAt(offset + copied, piece))
+    GatheringCopier copier(out);
+    copier.Copy(in, offset, count);
+    copier.Flush();
+}
+
+GatheringCopier::GatheringCopier(OutputFile& out) : Out(out), Buffer(CopyBufferSize) {}
+
+void GatheringCopier::Copy(const InputFile& in, std::int64_t offset, std::int64_t count)
+{
+    for (const std::int64_t end = offset + count; offset < end;) {
+        const std::int64_t size = std::min(end - offset, Buffer.Count() - Gathered);
+        if (!in.ReadAt(offset, std::span(Buffer).subspan(Gathered, size)))
             throw WriteError("Error reading from file");
-        if (!out.Write(piece))
-            throw WriteError("Error writing to file");
+        offset += size;
+        Gathered += size;
+        if (Gathered == Buffer.Count())
+            Flush();
     }
+}
+
+void GatheringCopier::Flush()
+{
+    if (!Out.Write(std::span(Buffer).first(std::exchange(Gathered, 0))))
+        throw WriteError("Error writing to file");
 }
 
 } // namespace varlow

@@ -65,4 +65,20 @@ public:
 void WriteHugeBytes(OutputFile& out, std::span<const std::uint8_t> bytes);
 void CopyFileBytes(OutputFile& out, const InputFile& in, std::int64_t offset, std::int64_t count);
 
+// Copies many small pieces with few writes. The last of them reach the file only in Flush. Both throw WriteError.
+class GatheringCopier {
+public:
+    explicit GatheringCopier(OutputFile& out);
+
+    void Copy(const InputFile& in, std::int64_t offset, std::int64_t count);
+    void Flush();
+    // The size of the output once it is flushed.
+    std::int64_t Position() const { return Out.Size() + Gathered; }
+
+private:
+    OutputFile& Out;
+    Bytes Buffer;
+    std::int64_t Gathered = 0;
+};
+
 } // namespace varlow
