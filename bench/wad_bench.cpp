@@ -1,4 +1,5 @@
 #include "bench_support.h"
+#include "core/directory_merge.h"
 #include "core/wad_export.h"
 #include "dialogs/master_dialog.h"
 #include "dialogs/view_entry_dialog.h"
@@ -98,6 +99,17 @@ void OpenDumpOfLargestLump(benchmark::State& state)
     state.counters["LumpBytes"] = largest->size;
 }
 BENCHMARK(OpenDumpOfLargestLump)->Unit(benchmark::kMillisecond);
+
+void MergeLargePatchWad(benchmark::State& state)
+{
+    WadFile patch = OpenWadFile(MainWad).value();
+    patch.directory.entries.Clear();
+    for (int number = 0; number < state.range(0); ++number)
+        patch.directory.entries.Append({.name = Name8(Format("L%d", number))});
+    for ([[maybe_unused]] auto iteration : state)
+        benchmark::DoNotOptimize(MergePatchWad(MasterDirectory, patch));
+}
+BENCHMARK(MergeLargePatchWad)->ArgName("entries")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void LoadLevel(benchmark::State& state)
 {

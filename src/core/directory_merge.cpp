@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace varlow {
 
@@ -96,7 +97,7 @@ private:
     struct Place {
         std::size_t group;
         std::size_t index;
-        auto operator<=>(const Place&) const = default;
+        bool operator<(const Place& other) const { return std::tie(group, index) < std::tie(other.group, other.index); }
     };
 
     // A short run leaves the rest of the level as it was, but for lumps that it has brought itself.

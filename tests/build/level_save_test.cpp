@@ -1,13 +1,13 @@
 #include "build/file_calls.h"
 #include "build/level_save.h"
 #include "build/save_fixture.h"
+#include "support/file_size_limit.h"
 
 #include <csignal>
 #include <map>
 #include <set>
 #include <tuple>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -203,19 +203,13 @@ TEST_F(LevelSave, ReportsABadFileOrLevelName)
 TEST_F(LevelSave, ChangesNothingWhenTheDiskFillsUp)
 {
     PrepareLongestSave();
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
     const auto before = Everything();
     User.ExpectBox("error writing to file");
 
-    const rlimit tight{300, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool saved = SaveLevelFile("my.wad", "MAP02");
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, usualHandler);
-
-    EXPECT_FALSE(saved);
+    {
+        const FileSizeLimit fullDisk(300);
+        EXPECT_FALSE(SaveLevelFile("my.wad", "MAP02"));
+    }
     EXPECT_TRUE(Everything() == before);
 }
 
