@@ -9,12 +9,23 @@
 #include "edit/related_objects.h"
 #include "edit/transforms.h"
 
+#include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 namespace varlow::bench {
 namespace {
 
 using enum ObjectKind;
+
+// In place. A table that had to grow anew each time would measure how fast the system hands out fresh pages, which it
+// is asked for only on the large level.
+template <class Record>
+void Restore(Block<Record>& table, const Block<Record>& saved)
+{
+    table.Resize(saved.Count());
+    std::ranges::copy(saved, table.begin());
+}
 
 // Times an operation, each time on the level and the selection as they are now.
 void Repeat(benchmark::State& state, const Selection& selected, const std::function<void(Selection&)>& operation)
@@ -25,8 +36,11 @@ void Repeat(benchmark::State& state, const Selection& selected, const std::funct
         operation(selection);
 
         state.PauseTiming();
-        UndoRecord copy = start;
-        SwapWithUndoRecord(copy);
+        Restore(LevelThings, start.things);
+        Restore(LevelVertices, start.vertices);
+        Restore(LevelLineDefs, start.lineDefs);
+        Restore(LevelSideDefs, start.sideDefs);
+        Restore(LevelSectors, start.sectors);
         state.ResumeTiming();
     }
 }
@@ -40,9 +54,11 @@ void DeleteAll(benchmark::State& state, ObjectKind kind)
 void CopyAll(benchmark::State& state, ObjectKind kind)
 {
     OpenLevel(state);
-    Repeat(state, SelectAll(kind), [&](Selection& all) {
+    // A copy of all of MAP12's Sectors would need more SideDefs than a level can hold, and be refused at once.
+    const int count = kind == Sectors ? SectorCount() * 3 / 4 : ObjectCount(kind);
+    Repeat(state, SelectWhere(count, [](int) { return true; }), [&](Selection& all) {
         if (!DuplicateObjects(kind, all))
-            state.SkipWithError("the copies do not fit the level");
+            throw std::length_error("the copies do not fit the level");
     });
 }
 
@@ -61,11 +77,12 @@ void RotateAll(benchmark::State& state, ObjectKind kind)
     Repeat(state, SelectAll(kind), [&](const Selection& all) { TransformObjects(kind, all, 0.5, 1); });
 }
 
-void PickAtCentre(benchmark::State& state, ObjectKind kind)
+// Nothing is found there, so the whole table is searched.
+void PickInEmptySpace(benchmark::State& state, ObjectKind kind)
 {
     OpenLevel(state);
     for ([[maybe_unused]] const auto iteration : state)
-        benchmark::DoNotOptimize(FindObjectAt(kind, MapBox::Around(LevelBounds().Centre(), 4)));
+        benchmark::DoNotOptimize(FindObjectAt(kind, MapBox::Around({LevelMinX - 500, LevelBounds().Centre().y}, 4)));
 }
 
 void MergeDroppedVertex(benchmark::State& state)
@@ -110,7 +127,7 @@ BENCHMARK_IN_EACH_MODE(DeleteAll);
 BENCHMARK_IN_EACH_MODE(CopyAll);
 BENCHMARK_IN_EACH_MODE(MoveAll);
 BENCHMARK_IN_EACH_MODE(RotateAll);
-BENCHMARK_IN_EACH_MODE(PickAtCentre);
+BENCHMARK_IN_EACH_MODE(PickInEmptySpace);
 BENCHMARK(MergeDroppedVertex)->Apply(OnSmallAndLargeLevel);
 BENCHMARK(MergeAllVertices)->Apply(OnSmallAndLargeLevel);
 BENCHMARK(MergeCopyOfAllLineDefs)->Apply(OnSmallAndLargeLevel);

@@ -85,8 +85,8 @@ std::optional<Selection> AddLineDefsAlong(const Selection& vertices, bool closeR
         if (link.lineDef == NoObject)
             link.lineDef = AddLineDef(link.start, link.end);
     Selection lineDefs;
-    for (auto link = links.rbegin(); link != links.rend(); ++link)
-        AddToSelection(lineDefs, link->lineDef);
+    for (; !links.empty(); links.pop_back())
+        AddToSelection(lineDefs, links.back().lineDef);
     return lineDefs;
 }
 

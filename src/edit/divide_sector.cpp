@@ -2,6 +2,7 @@
 
 #include "edit/facing.h"
 #include "edit/hit_test.h"
+#include "edit/islands.h"
 #include "edit/level_limits.h"
 #include "edit/object_store.h"
 #include "edit/prompts.h"
@@ -18,8 +19,6 @@
 namespace varlow {
 
 namespace {
-
-using Sides = std::vector<LineDefSide>;
 
 struct Cut {
     int sector;
@@ -61,40 +60,6 @@ std::optional<Sides> WalkBoundary(const Cut& cut)
     }
 }
 
-// The pillars and holes of the Sector: its sides, grouped by the Vertices that they share, without the rest of the
-// boundary that was walked. The ends of the cut connect nothing, so that a pillar which touches one stays apart.
-std::vector<Sides> FindIslands(const Cut& cut)
-{
-    const Sides sides = SidesFacing(cut.sector);
-    std::multimap<int, int> sidesAt;
-    for (int index = 0; index < std::ssize(sides); ++index)
-        for (const int vertex : {sides[index].From(), sides[index].To()})
-            if (vertex != cut.from && vertex != cut.to)
-                sidesAt.emplace(vertex, index);
-
-    std::vector<Sides> islands;
-    std::vector<bool> taken(sides.size());
-    for (int first = 0; first < std::ssize(sides); ++first) {
-        Sides island;
-        for (std::vector<int> pending{first}; !pending.empty();) {
-            const int index = pending.back();
-            pending.pop_back();
-            if (taken[index])
-                continue;
-            taken[index] = true;
-            island.push_back(sides[index]);
-            for (const int vertex : {sides[index].From(), sides[index].To()})
-                while (const auto neighbour = sidesAt.extract(vertex))
-                    pending.push_back(neighbour.mapped());
-        }
-        // Only the rest of the boundary leaves the end of the cut without coming back to it.
-        if (!island.empty() && std::ranges::count(island, cut.to, &LineDefSide::From) ==
-                                   std::ranges::count(island, cut.to, &LineDefSide::To))
-            islands.push_back(std::move(island));
-    }
-    return islands;
-}
-
 // False when the level has no room.
 bool MoveSides(const Sides& sides, int sector, SideDefSharing& sharing)
 {
@@ -125,9 +90,11 @@ bool MoveIslandsInside(int sector, std::vector<Sides> islands, SideDefSharing& s
     return true;
 }
 
-void AddDividingLineDef(const Cut& cut, int newSector)
+// Returns the side that faces the new Sector.
+LineDefSide AddDividingLineDef(const Cut& cut, int newSector)
 {
-    LineDef& lineDef = LevelLineDefs[AddLineDef(cut.from, cut.to)];
+    const int number = AddLineDef(cut.from, cut.to);
+    LineDef& lineDef = LevelLineDefs[number];
     lineDef.flags = LineDefFlag::TwoSided;
     for (const Side side : BothSides) {
         lineDef.SideDefOn(side) = AddSideDef();
@@ -135,6 +102,7 @@ void AddDividingLineDef(const Cut& cut, int newSector)
         sideDef.sector = side == Side::First ? cut.sector : newSector;
         sideDef.normalTexture = Name8(NoTexture);
     }
+    return {number, Side::Second};
 }
 
 bool ShareASector(const LineDef& a, const LineDef& b)
@@ -155,16 +123,21 @@ bool DivideSector(int from, int to)
         Refuse("There is no Sector between Vertex #%d and Vertex #%d", from, to);
         return false;
     }
-    const std::optional<Sides> path = WalkBoundary(cut);
-    if (!path || !HasRoomFor(ObjectKind::Sectors, 1) || !HasRoomFor(ObjectKind::LineDefs, 1) ||
+    std::optional<Sides> boundary = WalkBoundary(cut);
+    if (!boundary || !HasRoomFor(ObjectKind::Sectors, 1) || !HasRoomFor(ObjectKind::LineDefs, 1) ||
         !HasRoomFor(ObjectKind::SideDefs, 2))
         return false;
 
     LevelTransaction transaction;
     const int newSector = AddSector(cut.sector);
-    AddDividingLineDef(cut, newSector);
+    boundary->push_back(AddDividingLineDef(cut, newSector));
     SideDefSharing sharing;
-    if (!MoveSides(*path, newSector, sharing) || !MoveIslandsInside(newSector, FindIslands(cut), sharing))
+    if (!MoveSides(*boundary, newSector, sharing))
+        return false;
+    std::vector<Sides> islands = FindIslands(cut.sector, from, to);
+    // A ray that grazes a corner or a sliver can see the new Sector from outside it.
+    std::erase_if(islands, [&](const Sides& island) { return !LiesRightOf(*boundary, island); });
+    if (!MoveIslandsInside(newSector, std::move(islands), sharing))
         return false;
     transaction.Commit();
     return true;

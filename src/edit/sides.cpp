@@ -10,9 +10,9 @@ int SectorOn(LineDefSide side)
     return side.lineDef == NoObject ? NoObject : SectorOn(LevelLineDefs[side.lineDef], side.side);
 }
 
-std::vector<LineDefSide> AllSides()
+Sides AllSides()
 {
-    std::vector<LineDefSide> sides;
+    Sides sides;
     for (int lineDef = 0; lineDef < LineDefCount(); ++lineDef)
         for (const Side side : BothSides)
             if (LevelLineDefs[lineDef].SideDefOn(side) != NoObject)
@@ -20,9 +20,9 @@ std::vector<LineDefSide> AllSides()
     return sides;
 }
 
-std::vector<LineDefSide> SidesFacing(int sector)
+Sides SidesFacing(int sector)
 {
-    std::vector<LineDefSide> sides = AllSides();
+    Sides sides = AllSides();
     std::erase_if(sides, [&](LineDefSide side) { return SectorOn(side) != sector; });
     return sides;
 }

@@ -16,12 +16,14 @@ struct LineDefSide {
     int To() const { return side == Side::First ? LevelLineDefs[lineDef].end : LevelLineDefs[lineDef].start; }
 };
 
+using Sides = std::vector<LineDefSide>;
+
 // NoObject for no LineDef, no SideDef or no Sector.
 int SectorOn(LineDefSide side);
 
 // Those that have a SideDef, in the order of their LineDefs.
-std::vector<LineDefSide> AllSides();
-std::vector<LineDefSide> SidesFacing(int sector);
+Sides AllSides();
+Sides SidesFacing(int sector);
 
 // Some tools pack a level by letting equal sides share one SideDef. This changes one side without changing the others.
 class SideDefSharing {

@@ -43,6 +43,16 @@ TEST_F(Dividing, MovesWholePillarsAlsoThoseThatSeeOnlyOtherPillars)
     EXPECT_FALSE(VerifyClosedSectors());
 }
 
+TEST_F(Dividing, LeavesAPillarThatSeesTheNewSectorOnlyThroughRounding)
+{
+    DrawLoop({{0, 512}, {512, 512}, {512, 511}, {512, 0}, {0, 0}}, DrawSector());
+    DrawPillar({100, 100}, 48, 0);
+
+    EXPECT_TRUE(DivideSector(0, 2));
+    for (int wall = 5; wall < 9; ++wall)
+        EXPECT_EQ(SideDefOf(wall).sector, 0);
+}
+
 TEST_F(Dividing, MovesTheOuterWallWhenTheNewSectorLiesAroundTheOld)
 {
     DrawLoop({{0, 0}, {0, 512}, {512, 512}, {512, 0}}, DrawSector());
