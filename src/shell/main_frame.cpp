@@ -63,7 +63,7 @@ void TMainFrame::EvActivate(bool active)
     FrameActive = active;
     // An inactive frame does not follow the pointer, so nothing else would end the hint.
     if (!active)
-        StatusBar.EndHint();
+        ToolBar.ForgetPointer();
 }
 
 bool TMainFrame::PreProcessMsg(InputKind kind)

@@ -36,6 +36,7 @@ TTipControlBar::TTipControlBar(TFrameWindow& frame, TTipStatusBar& statusBar, TT
 
 void TTipControlBar::SetButtons(const ToolBarLayout& groups)
 {
+    ForgetPointer();
     Clear();
     for (const ButtonGroup& group : groups) {
         if (&group != &groups.front())
@@ -43,6 +44,11 @@ void TTipControlBar::SetButtons(const ToolBarLayout& groups)
         for (const ToolButton& button : group)
             AddButton(button.command, button.picture);
     }
+}
+
+void TTipControlBar::ForgetPointer()
+{
+    EvMouseMove(std::nullopt);
 }
 
 void TTipControlBar::EvMouseMove(std::optional<CommandId> button)

@@ -37,6 +37,8 @@ public:
 
     // Replaces all buttons.
     void SetButtons(const ToolBarLayout& groups);
+    // Ends the hint, and takes the next move of the pointer over any button as entering it.
+    void ForgetPointer();
 
 private:
     void EvMouseMove(std::optional<CommandId> button) override;

@@ -20,7 +20,7 @@ constexpr int LiftAtScreenBottom = 42;
 constexpr int ShadowOffset = 4;
 
 constexpr Rgb TipColour{255, 255, 0};
-constexpr Rgb SeeThroughColour{0, 0, 1}; // where a dense screen leaves some of it, it passes for the outline
+constexpr Rgb SeeThroughColour{32, 32, 32}; // where a dense screen leaves some of it, it passes for the outline
 constexpr FillPattern TipShadowPattern{0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
 
 } // namespace

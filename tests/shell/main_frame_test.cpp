@@ -1,5 +1,7 @@
 #include "core/messages.h"
+#include "core/options.h"
 #include "resources/commands.h"
+#include "resources/hints.h"
 #include "support/app_test.h"
 
 namespace varlow::test {
@@ -58,8 +60,35 @@ TEST_F(MainFrameTest, AnInactiveFrameEndsItsHintAndIgnoresThePointer)
     User.HoverToolButtonInBackground(Cmd::EditLevel);
     EXPECT_EQ(User.Main().Caption(), title);
 
-    User.HoverToolButton(Cmd::OpenPatchWad);
-    EXPECT_EQ(User.Main().Caption(), "Open a new patch WAD file");
+    User.HoverToolButton(Cmd::SaveObject);
+    EXPECT_EQ(User.Main().Caption(), "Save an object to a separate patch WAD file");
+}
+
+TEST_F(MainFrameTest, TheEditorBringsItsOwnCommandsAndClosingItRestoresTheMainMenuAndBothBars)
+{
+    Frame().StartEditor("MAP01", false);
+    EXPECT_EQ(User.ToolButtons().front().command, Cmd::Save);
+    for (const MenuEntry& item : User.MenuEntries())
+        EXPECT_NE(HintText(item.command), "") << item.text;
+    User.ClickToolButton(Cmd::ShowInfoBar);
+    User.ClickToolButton(Cmd::ShowToolBar);
+    EXPECT_FALSE(Frame().ToolBarVisible() || Frame().StatusBarVisible());
+
+    User.Main().Close();
+
+    EXPECT_TRUE(User.Main().IsOpen());
+    EXPECT_TRUE(Frame().ToolBarVisible() && Frame().StatusBarVisible());
+    EXPECT_EQ(User.ToolButtons().front().command, Cmd::OpenPatchWad);
+    EXPECT_THAT(User.MenuEntries(), testing::Each(testing::Field(&MenuEntry::enabled, true)));
+    EXPECT_EQ(Frame().GadgetText(TMainFrame::MessageGadget) + Frame().GadgetText(TMainFrame::ViewGadget), "");
+    EXPECT_NE(Frame().GadgetText(TMainFrame::FreeMemoryGadget), "");
+}
+
+TEST_F(MainFrameTest, WithoutTheInfoBarOptionTheEditorOpensWithoutAStatusBar)
+{
+    OptInfoBar = false;
+    Frame().StartEditor("MAP01", false);
+    EXPECT_FALSE(Frame().StatusBarVisible());
 }
 
 } // namespace

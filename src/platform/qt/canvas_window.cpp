@@ -85,8 +85,9 @@ void CanvasWidget::ShowFloating(const QRect& place)
     // A hidden window is not laid out, and its shape must be known before it shows.
     viewport()->resize(place.size());
     Invalidate();
-    const QImage shape = PaintedPicture().scaled(place.size()).createMaskFromColor(Background.rgb(), Qt::MaskInColor);
-    setMask(QBitmap::fromImage(shape));
+    // On a dense screen the mask is coarser than the picture. Averaging keeps every pixel that is partly painted.
+    const QImage shape = PaintedPicture().scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    setMask(QBitmap::fromImage(shape.createMaskFromColor(Background.rgb(), Qt::MaskInColor)));
     show();
 }
 
