@@ -64,6 +64,9 @@ Rect TWindow::WindowRect() const
         widget.ensurePolished();
         widget.layout()->activate();
         widget.resize(widget.sizeHint());
+        // Nor has it a frame yet. It will get one like its owner's.
+        if (const QWidget* owner = widget.parentWidget())
+            return FromQt(QRect(widget.pos(), widget.size() + owner->frameSize() - owner->size()));
     }
     return FromQt(widget.frameGeometry());
 }
