@@ -77,6 +77,8 @@ public:
     std::vector<std::string> Lines(ControlId list) const;
     // The selected line of a list or -1, the position of a slider, the percentage of a gauge.
     int Value(ControlId control) const;
+    bool IsEdit(ControlId control) const;
+    bool IsList(ControlId control) const;
     bool IsChecked(ControlId control) const;
     bool IsEnabled(ControlId control) const;
     bool IsVisible(ControlId control) const;

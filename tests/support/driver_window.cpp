@@ -285,6 +285,16 @@ int Window::Value(ControlId control) const
     return widget->property(qobject_cast<QComboBox*>(widget) ? "currentIndex" : "value").toInt();
 }
 
+bool Window::IsEdit(ControlId control) const
+{
+    return FindControl(Shown->widget, control)->inherits("QLineEdit");
+}
+
+bool Window::IsList(ControlId control) const
+{
+    return FindControl(Shown->widget, control)->inherits("QListView");
+}
+
 bool Window::IsChecked(ControlId control) const
 {
     return FindControl(Shown->widget, control)->property("checked").toBool();

@@ -1,0 +1,166 @@
+#include "core/level_lumps.h"
+#include "core/options.h"
+#include "core/texture_lists.h"
+#include "support/editor_test.h"
+
+namespace varlow::test {
+namespace {
+
+class EditorView : public EditorTest {
+protected:
+    static std::string ViewStatus() { return Frame().GadgetText(TMainFrame::ViewGadget); }
+    static MapPoint Centre() { return {MapCentreX, MapCentreY}; }
+
+    Rect PlaceOf(const std::string& infoWindow) const
+    {
+        const Rect map = Map().ScreenRect();
+        const Rect rect = Map().Child(infoWindow).value().ScreenRect();
+        return {rect.left - map.left, rect.top - map.top, rect.right - map.left, rect.bottom - map.top};
+    }
+};
+
+TEST_F(EditorView, OpensALevelAndGivesEverythingBackOnLeaving)
+{
+    Start();
+    EditLevel(1);
+    EXPECT_EQ(Status(), "Editing Things on MAP01");
+    EXPECT_EQ(ViewStatus(), "Scale: 1/8  Grid: 8");
+    EXPECT_EQ(Centre(), LevelBounds().Centre());
+    Map().Press("L");
+    EXPECT_EQ(Status(), "Editing LineDefs & SideDefs on MAP01");
+    Map().Press("Alt+F8");
+    Map().Press("I");
+    EXPECT_FALSE(Frame().ToolBarVisible() || Frame().StatusBarVisible());
+
+    Map().Press("Q");
+    ASSERT_FALSE(Frame().Editor());
+    EXPECT_TRUE(Frame().ToolBarVisible() && Frame().StatusBarVisible());
+    EXPECT_EQ(Status() + ViewStatus(), "");
+    EXPECT_EQ(LineDefCount() + WallTextureList.size(), 0);
+
+    CreateLevel(2);
+    EXPECT_EQ(LevelName, "MAP02");
+    EXPECT_EQ(ThingCount() + LineDefCount(), 0);
+    EXPECT_FALSE(Frame().StatusBarVisible()) << "the info bar was switched off";
+}
+
+TEST_F(EditorView, StaysInTheMainMenuWhenTheLevelIsRefused)
+{
+    Lumps level = RoomLevel("MAP01");
+    level[1].data.resize(ThingRecordSize * (MaxObjectCount + 1));
+    WriteWad("huge.wad", "PWAD", level);
+    Start({"-w", Freedoom2, "-pw", "huge.wad"});
+    User.OnOtherBoxes([](const MessageBox&) { return Answer::Ok; });
+    EditLevel(1);
+    EXPECT_EQ(User.Boxes().size(), 1);
+    EXPECT_FALSE(Frame().Editor());
+    EditLevel(2);
+    EXPECT_TRUE(Frame().Editor());
+}
+
+TEST_F(EditorView, ZoomKeysKeepThePointUnderThePointer)
+{
+    EditRoom();
+    const Point pointer{420, 140};
+    Map().MoveMouse(pointer);
+    const MapPoint before = WindowToMap(pointer);
+    const std::pair<const char*, const char*> steps[] = {{"2", "1/2"}, {"-", "1/3"}, {"0", "1/10"}, {"1", "1/1"},
+                                                         {"+", "2/1"}, {"+", "3/1"}, {"+", "4/1"},  {"+", "4/1"}};
+    for (const auto& [key, scale] : steps) {
+        Map().Type(key);
+        EXPECT_THAT(ViewStatus(), testing::HasSubstr(scale));
+        EXPECT_EQ(WindowToMap(pointer), before) << scale;
+    }
+}
+
+TEST_F(EditorView, FitsTheLevelAndScrollsInWholeUnits)
+{
+    Start({"-w", Freedoom2, "-z", "1"});
+    CreateLevel(1);
+    Map().Press("Right");
+    EXPECT_EQ(Centre(), (MapPoint{40, 0}));
+    Map().Press("Right");
+    Map().Press("Down");
+    EXPECT_EQ(Centre(), (MapPoint{110, -30}));
+    Map().Press("Space");
+    Map().Press("Left");
+    EXPECT_EQ(Centre().x, 68);
+
+    Map().Press("F6");
+    EXPECT_EQ(ViewStatus(), "Scale: 1/17  Grid: 8");
+    EXPECT_EQ(Centre(), MapPoint{});
+    for (int click = 0; click < 3; ++click)
+        Map().Click({630, 240}, WithShift, MouseButton::Right);
+    EXPECT_EQ(VisibleMapArea().maxX, MapSpaceLimit);
+}
+
+TEST_F(EditorView, TheGridGoesRoundThroughNone)
+{
+    EditRoom({"-gs", "128"});
+    for (const auto& [key, size] : {std::pair{"G", 256}, {"G", 0}, {"G", 8}, {"Shift+G", 0}, {"Shift+G", 256}}) {
+        Map().Press(key);
+        EXPECT_EQ(OptGridSize, size);
+    }
+    Map().Press("Shift+H");
+    Map().Press("H");
+    EXPECT_EQ(ViewStatus(), "Scale: 1/1  Grid: 256*");
+    EXPECT_TRUE(MenuItemOf(Cmd::SnapToGrid).checked && MenuItemOf(Cmd::ShowGrid).checked);
+    EXPECT_EQ(Map().Grab().At(MapToWindow({-100, 256})), GetColor16(Colour::Blue));
+}
+
+TEST_F(EditorView, DrawsAVeryLongLineInItsPlaceAtTheLargestScale)
+{
+    EditRoom();
+    LevelVertices[LevelLineDefs[0].start] = {-30000, -30000};
+    LevelVertices[LevelLineDefs[0].end] = {30000, 30000};
+    Map().MoveMouse({MapSize.width / 2, MapSize.height / 2});
+    Map().Type("+++");
+    EXPECT_EQ(Map().Grab().At(MapToWindow({170, 170})), WhiteRgb);
+}
+
+TEST_F(EditorView, TheInformationWindowsTakeAllEightLayouts)
+{
+    Start();
+    EditLevel(1);
+    Map().Press("L");
+    EXPECT_FALSE(Map().Child("Thing"));
+    for (int layout = 0; layout < 8; ++layout) {
+        SCOPED_TRACE(layout);
+        User.ChooseMenuItem(Cmd::LayoutRowDownLeft + layout);
+        EXPECT_TRUE(MenuItemOf(Cmd::LayoutRowDownLeft + layout).checked);
+        const Rect first = PlaceOf("LineDef");
+        const Rect middle = PlaceOf("First SideDef");
+        const Rect last = PlaceOf("Second SideDef");
+        // Between the client areas lies the one border line that they share.
+        if (layout < 4)
+            EXPECT_TRUE(middle.left == first.right + 1 && last.left == middle.right + 1 && first.top == last.top);
+        else
+            EXPECT_TRUE(middle.top == first.bottom + 1 && last.top == middle.bottom + 1);
+        EXPECT_TRUE(layout & 1 ? last.right == MapSize.width : first.left == 0);
+        EXPECT_TRUE(layout & 2 ? first.top == 0 : last.bottom == MapSize.height);
+    }
+}
+
+TEST_F(EditorView, ADraggedInformationWindowStaysUntilTheNextLayout)
+{
+    Start();
+    EditLevel(1);
+    const Rect home = PlaceOf("Thing");
+    const Window info = Map().Child("Thing").value();
+    info.PressMouse({10, 10});
+    info.MoveMouse({60, -90});
+    info.ReleaseMouse({10, 10});
+    EXPECT_EQ(PlaceOf("Thing").left, home.left + 50);
+
+    User.ChooseMenuItem(Cmd::AutoLayout);
+    Map().Resize({700, MapSize.height});
+    EXPECT_EQ(PlaceOf("Thing").top, home.top - 100);
+    User.ChooseMenuItem(Cmd::LayoutNow);
+    EXPECT_EQ(PlaceOf("Thing"), home);
+
+    Map().Press("Alt+F7");
+    EXPECT_FALSE(Map().Child("Thing") || MenuItemOf(Cmd::LayoutNow).enabled);
+}
+
+} // namespace
+} // namespace varlow::test
