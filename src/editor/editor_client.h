@@ -96,6 +96,7 @@ private:
     void RefreshView();
 
     // pointer.cpp
+    void EvMouseEnter(Point point) override;
     void EvMouseMove(const MouseEvent& event) override;
     void EvLButtonDown(const MouseEvent& event) override;
     void EvLButtonUp(const MouseEvent& event) override;

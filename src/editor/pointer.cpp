@@ -15,6 +15,13 @@ constexpr std::chrono::milliseconds AutoScrollPeriod{100};
 
 } // namespace
 
+// When a dialog or a menu goes from under a resting pointer, Insert and the zoom keys must still find it.
+void TEditorClient::EvMouseEnter(Point point)
+{
+    if (Pointer == PointerState::Idle)
+        TrackPointer(point);
+}
+
 void TEditorClient::EvMouseMove(const MouseEvent& event)
 {
     const bool moved = TrackPointer(event.point);

@@ -55,6 +55,7 @@ protected:
 
     // From a left press to its release the window keeps the mouse, also outside its client area. Every press is
     // followed by one release: losing the mouse counts as one. The second press of a double click is not a press.
+    virtual void EvMouseEnter(Point /*point*/) {}
     virtual void EvMouseMove(const MouseEvent& /*event*/) {}
     virtual void EvLButtonDown(const MouseEvent& /*event*/) {}
     virtual void EvLButtonUp(const MouseEvent& /*event*/) {}

@@ -34,6 +34,8 @@ public:
     CommandState QueryCommand(CommandId command, std::string_view menuText = {}) const;
     // Does nothing when the command is disabled.
     void SendCommand(CommandId command);
+    // The same from the message loop. Menus and buttons give their commands so, since a command may destroy them.
+    void PostCommand(CommandId command);
 
     // Asks TApplication::CanClose once the current handler has returned.
     void PostCloseRequest();

@@ -53,7 +53,8 @@ TEST_F(LevelLook, AMissingTextureThatWouldBeSeenIsRed)
 TEST_F(LevelLook, TheTagLinesNameTheFirstPartner)
 {
     LevelLineDefs[2].tag = LevelLineDefs[3].tag = 7;
-    for (const auto& [tag, text] : {std::pair{0, "0 (none)"}, {99, "99 (stairs?)"}, {666, "666 (lower@end)"}, {7, "7 (#2)"}}) {
+    for (const auto& [tag, text] :
+         {std::pair{0, "0 (none)"}, {99, "99 (stairs?)"}, {666, "666 (lower@end)"}, {7, "7 (#2)"}}) {
         LevelSectors[1].tag = static_cast<std::int16_t>(tag);
         EXPECT_EQ(DescribeSector(1).back().text, std::string("LineDef tag:     ") + text);
     }

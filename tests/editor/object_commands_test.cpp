@@ -14,7 +14,10 @@ protected:
         Map().Press("Ins");
     }
 
-    static std::pair<int, int> EndsOf(int lineDef) { return {LevelLineDefs[lineDef].start, LevelLineDefs[lineDef].end}; }
+    static std::pair<int, int> EndsOf(int lineDef)
+    {
+        return {LevelLineDefs[lineDef].start, LevelLineDefs[lineDef].end};
+    }
 };
 
 TEST_F(ObjectCommands, InsertGoesFromVerticesToLineDefsToASector)

@@ -141,12 +141,47 @@ private:
 
     void PressKey()
     {
-        constexpr const char* Keys[] = {
-            "T",   "V",   "V",      "L",         "L",       "S",      "Tab",    "Shift+Backtab", "Ins",
-            "Ins", "Ins", "Del",    "Shift+Ins", "Ctrl+C",  "Return", "Return", "Alt+Backspace", "Alt+Shift+Backspace",
-            "N",   "P",   "M",      "M",         "C",       "F6",     "F8",     "F8",            "F8",
-            "F9",  "F10", "+",      "-",         "1",       "4",      "Left",   "Right",         "Up",
-            "G",   "H",   "Down",   "Shift+H",   "Shift+G"};
+        constexpr const char* Keys[] = {"T",
+                                        "V",
+                                        "V",
+                                        "L",
+                                        "L",
+                                        "S",
+                                        "Tab",
+                                        "Shift+Backtab",
+                                        "Ins",
+                                        "Ins",
+                                        "Ins",
+                                        "Del",
+                                        "Shift+Ins",
+                                        "Ctrl+C",
+                                        "Return",
+                                        "Return",
+                                        "Alt+Backspace",
+                                        "Alt+Shift+Backspace",
+                                        "N",
+                                        "P",
+                                        "M",
+                                        "M",
+                                        "C",
+                                        "F6",
+                                        "F8",
+                                        "F8",
+                                        "F8",
+                                        "F9",
+                                        "F10",
+                                        "+",
+                                        "-",
+                                        "1",
+                                        "4",
+                                        "Left",
+                                        "Right",
+                                        "Up",
+                                        "G",
+                                        "H",
+                                        "Down",
+                                        "Shift+H",
+                                        "Shift+G"};
         Map().Press(OneIn(200) ? "Esc" : AnyOf(Keys));
     }
 

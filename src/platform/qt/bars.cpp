@@ -98,7 +98,7 @@ public:
         QAction* action = addAction(CrispIcon(picture), {});
         action->setData(command);
         action->setEnabled(false);
-        connect(action, &QAction::triggered, this, [this, command] { Frame.SendCommand(command); });
+        connect(action, &QAction::triggered, this, [this, command] { Frame.PostCommand(command); });
         widgetForAction(action)->setMouseTracking(true);
         widgetForAction(action)->installEventFilter(this);
     }
@@ -149,8 +149,7 @@ void TControlBar::Clear()
     auto& bar = WidgetOf<ToolBarWidget>(*this);
     for (QAction* action : bar.actions()) {
         bar.removeAction(action);
-        // Later, because it may be the button whose command is running.
-        action->deleteLater();
+        delete action;
     }
 }
 

@@ -123,6 +123,13 @@ const QImage& CanvasWidget::PaintedPicture()
     return picture;
 }
 
+bool CanvasWidget::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Enter && Owner)
+        Owner->EvMouseEnter(FromQt(static_cast<QEnterEvent*>(event)->position().toPoint()));
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
 void CanvasWidget::paintEvent(QPaintEvent* /*event*/)
 {
     const QImage& picture = PaintedPicture();

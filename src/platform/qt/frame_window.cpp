@@ -81,7 +81,7 @@ public:
         return menu;
     }
 
-    // Later, because one of its items may be the command that is running.
+    // Later, because it may be open.
     void DiscardMenu(QAction* title)
     {
         menuBar()->removeAction(title);
@@ -99,7 +99,7 @@ private:
     {
         QAction* action = menu.addAction(ToQt(item.text));
         action->setData(item.command);
-        connect(action, &QAction::triggered, this, [this, item] { Owner->SendCommand(item.command); });
+        connect(action, &QAction::triggered, this, [this, item] { Owner->PostCommand(item.command); });
         connect(action, &QAction::hovered, this, [this, item] { Highlight(item.command); });
         connect(&menu, &QMenu::aboutToShow, action, [this, action, item] {
             const CommandState state = Owner->QueryCommand(item.command, item.text);
@@ -248,6 +248,12 @@ void TFrameWindow::SendCommand(CommandId command)
     // A copy, because the handler may replace the client that holds it.
     const std::function<void()> execute = Route(*this, command)->execute;
     execute();
+}
+
+void TFrameWindow::PostCommand(CommandId command)
+{
+    QMetaObject::invokeMethod(
+        &WidgetOf(*this), [this, command] { SendCommand(command); }, Qt::QueuedConnection);
 }
 
 void TFrameWindow::PostCloseRequest()

@@ -1,0 +1,74 @@
+#include "platform/files.h"
+#include "support/file_size_limit.h"
+#include "support/fixtures.h"
+
+namespace varlow::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using Files = Test;
+
+const Data Old{1, 2, 3};
+const Data New{4, 5, 6, 7};
+
+TEST_F(Files, ANameResolvesExactlyElseWithoutRegardToCase)
+{
+    fs::create_directory("My Wäds");
+    WriteFile("My Wäds/doom.wad", Old);
+    WriteFile("My Wäds/Doom.wad", Old);
+    EXPECT_EQ(ResolveFileName("My Wäds/doom.wad"), Folder / "My Wäds/doom.wad");
+    EXPECT_EQ(ResolveFileName("MY WäDS/DOOM.WAD"), Folder / "My Wäds/Doom.wad");
+    EXPECT_EQ(ResolveFileName("My Wäds/doom2.wad"), std::nullopt);
+    EXPECT_FALSE(InputFile::Open("My Wäds"));
+}
+
+TEST_F(Files, AnOpenFileKnowsItselfUnderEveryName)
+{
+    WriteFile("a.wad", Old);
+    WriteFile("copy.wad", Old);
+    fs::create_symlink("a.wad", "soft.wad");
+    fs::create_hard_link("a.wad", "hard.wad");
+    const InputFile file = InputFile::Open("A.WAD").value();
+    for (const char* name : {"a.wad", "./A.wad", "soft.wad", "hard.wad"})
+        EXPECT_TRUE(file.IsNamedBy(name)) << name;
+    EXPECT_FALSE(file.IsNamedBy("copy.wad"));
+
+    Data buffer(2);
+    EXPECT_TRUE(file.ReadAt(1, buffer));
+    EXPECT_FALSE(file.ReadAt(2, buffer));
+}
+
+TEST_F(Files, AFileIsReplacedOnlyOnCommitAndKeepsItsLinkAndItsRights)
+{
+    constexpr fs::perms Private = fs::perms::owner_read | fs::perms::owner_write;
+    WriteFile("a.wad", Old);
+    fs::permissions("a.wad", Private);
+    fs::create_symlink("a.wad", "link.wad");
+
+    OutputFile file = OutputFile::Create("link.wad").value();
+    EXPECT_TRUE(file.Write(New));
+    EXPECT_EQ(ReadFile("a.wad"), Old);
+    EXPECT_TRUE(file.Commit());
+    EXPECT_EQ(ReadFile("a.wad"), New);
+    EXPECT_TRUE(fs::is_symlink("link.wad"));
+    EXPECT_EQ(fs::status("a.wad").permissions(), Private);
+}
+
+TEST_F(Files, AFailedWriteCannotBeCommittedAndLeavesNoTrace)
+{
+    WriteFile("a.wad", Old);
+    EXPECT_FALSE(OutputFile::Create("no folder/a.wad"));
+    EXPECT_FALSE(OutputFile::Create(Folder));
+    {
+        const FileSizeLimit fullDisk(2);
+        OutputFile file = OutputFile::Create("a.wad").value();
+        EXPECT_FALSE(file.Write(New));
+        EXPECT_FALSE(file.Commit());
+    }
+    EXPECT_THAT(FilesIn(), ElementsAre("a.wad"));
+    EXPECT_EQ(ReadFile("a.wad"), Old);
+}
+
+} // namespace
+} // namespace varlow::test
