@@ -121,6 +121,9 @@ int RunModally(QDialog& dialog)
     const int result = dialog.exec();
     if (waiting)
         QGuiApplication::restoreOverrideCursor();
+    // When two dialogs close together, the window manager may hand the keyboard to the second as it goes, and lose it.
+    if (QWidget* owner = dialog.parentWidget())
+        owner->activateWindow();
     return result;
 }
 
