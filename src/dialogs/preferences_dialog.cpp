@@ -62,6 +62,8 @@ TPreferencesDialog::TPreferencesDialog(TWindow* parent, PreferencesHost& host)
     ShowNumber({*this, MaxUndo}, OptMaxUndo, MaxUndoLimits);
     for (const auto& [box, option] : SwitchOptions)
         TCheckBox(*this, box).SetChecked(option);
+    // Not on the first control, a button that clears a name.
+    TControl(*this, WallTextures).SetFocus();
 }
 
 void TPreferencesDialog::ShowName(TextureNamePicker& picker, const NameBoxIds& ids, std::string& option)

@@ -50,6 +50,8 @@ TSectorEditDialog::TSectorEditDialog(TWindow* parent, const Selection& sectors)
     for (const NumberField& field : NumberFields)
         ShowNumber({*this, field.edit}, SectorCopy.*field.value, field.limits);
     TButton(*this, SectorEdit::NewTag).OnClick([this] { TEdit(*this, SectorEdit::Tag).SetNumber(FirstFreeTag()); });
+    // Not on the first control, a button that clears a name.
+    TControl(*this, FloorCeiling::CeilingHeight).SetFocus();
 }
 
 void TSectorEditDialog::ShowSpecials()

@@ -20,6 +20,8 @@ public:
 
     void Enable(bool enable) const;
     void Show(bool visible = true) const;
+    // Without this, a dialog opens with the focus on its first control.
+    void SetFocus() const;
 
 protected:
     const TDialog* Dialog;

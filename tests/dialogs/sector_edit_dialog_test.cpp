@@ -12,11 +12,11 @@ using SectorDialogTest = DialogTest;
 
 void ChangeEverything(const Window& dialog)
 {
+    dialog.Type("200"); // the focus starts in the ceiling height
     dialog.Choose(Specials, 4);
     dialog.Fill(Light, "96");
     dialog.Click(NewTag);
     dialog.Fill(FloorHeight, "-16384");
-    dialog.Fill(CeilingHeight, "200");
     dialog.Choose(Flats, 0);
     dialog.Click(FloorTexture.copy);
     dialog.Click(CeilingTexture.clear);

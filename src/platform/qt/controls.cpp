@@ -39,6 +39,11 @@ void TControl::Show(bool visible) const
         pages->setCurrentWidget(&widget);
 }
 
+void TControl::SetFocus() const
+{
+    Find(Dialog, Id).setFocus(Qt::TabFocusReason);
+}
+
 void TStatic::SetText(std::string_view text) const
 {
     Find<StaticWidget>(Dialog, Id).setText(ToQt(text));

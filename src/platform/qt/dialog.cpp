@@ -21,6 +21,8 @@ void FocusFirstTabStop(QWidget& dialog)
         if (button->isChecked() && button->isEnabled())
             static_cast<RadioWidget*>(button)->BecomeTabStopOfGroup();
 
+    if (dialog.focusWidget())
+        return;
     const auto isTabStop = [&](const QWidget* widget) {
         return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(&dialog);
     };
