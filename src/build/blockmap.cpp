@@ -93,6 +93,7 @@ void Blockmap::CountWords(int count)
 
 void Blockmap::Write(ByteWriter& out) const
 {
+    out.Reserve(2 * Words);
     for (const int word : {Columns.origin, Rows.origin, Columns.count, Rows.count})
         out.Int16(word);
 

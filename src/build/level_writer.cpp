@@ -62,6 +62,7 @@ public:
     void Write(std::string_view name, const Block<Record>& records)
     {
         ByteWriter lump;
+        lump.Reserve(records.Count() * static_cast<int>(sizeof(Record)));
         for (const Record& record : records)
             WriteRecord(lump, record);
         WriteHugeBytes(Begin(name), lump.Data());
@@ -170,7 +171,8 @@ void AdoptSavedLevel(const std::string& fileName, std::string_view levelName, Ma
     LoadPatchWad(fileName);
     DropUnusedWads();
     // Should the new file not open, the master directory still shows the lumps from before the save.
-    StoredMapFitsLevel = !LevelGeometryChanged && FindOpenWad(fileName);
+    const MasterDirEntry* marker = CurrentLevelEntry();
+    StoredMapFitsLevel = !LevelGeometryChanged && marker && marker->file->stream.IsNamedBy(fileName);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ void WriteRecord(ByteWriter& out, const SSector& sSector)
 
 void WriteRecord(ByteWriter& out, const Node& node)
 {
-    WriteWords(out, {node.partition.from.x, node.partition.from.y, node.partition.Dx(), node.partition.Dy()});
+    WriteWords(out, {node.start.x, node.start.y, node.direction.x, node.direction.y});
     for (const MapBox& box : {node.right.box, node.left.box})
         WriteWords(out, {box.maxY, box.minY, box.minX, box.maxX});
     WriteWords(out, {node.right.child, node.left.child});

@@ -47,6 +47,7 @@ Seg WholeSide(int number, Side side)
 SegList SegsOfLevel()
 {
     SegList segs;
+    segs.reserve(std::size(BothSides) * LineDefCount());
     for (int number = 0; number < LineDefCount(); ++number) {
         for (const Side side : BothSides) {
             if (LevelLineDefs[number].SideDefOn(side) != NoObject)
@@ -68,11 +69,12 @@ private:
     };
 
     OpenNode Divide(SegList& segs, Seg partition);
-    Seg Split(Seg& seg, MapPoint point);
+    std::pair<Seg, Seg> Split(const Seg& seg, MapPoint point);
     int EmitSSector(const SegList& segs);
 
     NodeTree Tree{.vertices = LevelVertices};
     PartitionChooser Chooser;
+    SegList Left;     // where Divide gathers, so that the lists that wait have no spare room
     int SegTotal = 0; // there are never more SSectors or Nodes than segs, so their limits need no check
 };
 
@@ -81,6 +83,8 @@ NodeTree NodesBuilder::Build(SegList segs)
 {
     SegTotal = static_cast<int>(segs.size());
     CheckCount(SegTotal, "Segs");
+    // Splits seldom add more than a quarter.
+    Tree.segs.Reserve(SegTotal + SegTotal / 4);
 
     std::vector<OpenNode> path;
     for (;;) {
@@ -105,42 +109,46 @@ NodesBuilder::OpenNode NodesBuilder::Divide(SegList& segs, Seg partition)
 {
     CheckPartitionFits(partition);
 
-    SegList left;
-    left.reserve(segs.size() / 2 + 1);
+    Left.clear();
     auto rightEnd = segs.begin();
     const auto append = [&](const Seg& seg, bool toRight) {
         if (toRight)
             *rightEnd++ = seg;
         else
-            left.push_back(seg);
+            Left.push_back(seg);
     };
-    for (Seg seg : segs) {
+    for (const Seg& seg : segs) {
         const SegPlace place = PlaceSeg(partition, seg);
-        if (place.straddles) {
-            if (const std::optional<MapPoint> point = IntersectPartition(partition, seg))
-                append(Split(seg, *point), !place.right);
+        if (const auto point = place.straddles ? IntersectPartition(partition, seg) : std::nullopt) {
+            const auto [first, rest] = Split(seg, *point);
+            append(first, place.right);
+            append(rest, !place.right);
+        } else {
+            append(seg, place.right);
         }
-        append(seg, place.right);
     }
     segs.erase(rightEnd, segs.end());
 
-    if (segs.empty() || left.empty())
+    if (segs.empty() || Left.empty())
         throw WriteError("Could not split the Segs list (this is a BUG!)");
-    return {{partition, {ComputeSegBoundingBox(segs)}, {ComputeSegBoundingBox(left)}}, std::move(left)};
+    return {
+        {partition.from, partition.to - partition.from, {ComputeSegBoundingBox(segs)}, {ComputeSegBoundingBox(Left)}},
+        Left};
 }
 
-// Ends the seg at a new Vertex, and returns the rest of it.
-Seg NodesBuilder::Split(Seg& seg, MapPoint point)
+// The parts before and after a new Vertex.
+std::pair<Seg, Seg> NodesBuilder::Split(const Seg& seg, MapPoint point)
 {
     CheckCount(++SegTotal, "Segs");
     CheckCount(Tree.vertices.Count() + 1, "Vertices");
 
+    Seg first = seg;
     Seg rest = seg;
-    rest.offset = static_cast<std::int16_t>(seg.offset + VectorLength(point.x - seg.from.x, point.y - seg.from.y));
-    rest.from = seg.to = point;
-    rest.start = seg.end = static_cast<std::int16_t>(Tree.vertices.Count());
+    first.to = rest.from = point;
+    first.end = rest.start = static_cast<std::int16_t>(Tree.vertices.Count());
+    rest.offset = static_cast<std::int16_t>(seg.offset + VectorLength(first.Dx(), first.Dy()));
     Tree.vertices.Append({static_cast<std::int16_t>(point.x), static_cast<std::int16_t>(point.y)});
-    return rest;
+    return {first, rest};
 }
 
 int NodesBuilder::EmitSSector(const SegList& segs)
@@ -149,7 +157,6 @@ int NodesBuilder::EmitSSector(const SegList& segs)
     for (const Seg& seg : segs)
         Tree.segs.Append(seg);
     UpdateLevelProgress({Tree.vertices.Count(), Tree.SegCount(), Tree.SSectorCount()});
-    TimeSlice();
     return Tree.SSectorCount() - 1;
 }
 

@@ -21,7 +21,8 @@ struct Node {
         int child = 0; // a Node's number, or an SSector's with SSectorChild set
     };
 
-    Seg partition;
+    MapPoint start; // of the partition line
+    MapPoint direction;
     Half right;
     Half left;
 };

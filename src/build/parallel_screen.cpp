@@ -9,13 +9,17 @@ namespace {
 
 constexpr std::size_t BatchSize = 8;
 // With no more candidates than this, halving a strip costs more than it saves.
-constexpr std::size_t FewCandidates = 2 * BatchSize;
+constexpr std::size_t FewCandidates = 3 * BatchSize;
+
+std::int16_t Word(int value)
+{
+    return static_cast<std::int16_t>(value);
+}
 
 // Turns by a quarter with -1 - y, which unlike -y always fits 16 bits.
-Vertex Upright(MapPoint point, Orientation orientation)
+MapPoint Upright(MapPoint point, Orientation orientation)
 {
-    const MapPoint turned = orientation == Orientation::Vertical ? point : MapPoint{-1 - point.y, point.x};
-    return {static_cast<std::int16_t>(turned.x), static_cast<std::int16_t>(turned.y)};
+    return orientation == Orientation::Vertical ? point : MapPoint{-1 - point.y, point.x};
 }
 
 template <class Item>
@@ -32,7 +36,7 @@ std::span<Item> RoomFor(std::size_t count, std::vector<Item>& memory)
 // all four ends, so a tally can fall short of the truth but never exceed it.
 class ParallelScreen::Batch {
 public:
-    Batch(const Strip& strip, std::span<const Candidate> candidates) : Counted(strip)
+    Batch(const Strip& strip, std::span<const Candidate> candidates) : Counted(strip), Candidates(candidates)
     {
         for (std::size_t lane = 0; lane < candidates.size(); ++lane) {
             X[lane] = candidates[lane].x;
@@ -44,14 +48,16 @@ public:
             Count(seg);
     }
 
-    // East stands for right: the cost is the same either way round.
     Tally TallyOf(std::size_t lane) const
     {
         const int startWest = static_cast<int>(Counted.outlines.size()) - StartEast[lane];
-        return {.right = Counted.east + StartEast[lane] + Splits[lane] - SplitsFromEast[lane],
-                .left = Counted.west + startWest + SplitsFromEast[lane],
-                .splits = Splits[lane]};
+        const int west = Counted.west + startWest + SplitsFromEast[lane];
+        const int east = Counted.east + StartEast[lane] + Splits[lane] - SplitsFromEast[lane];
+        const bool pointsNorth = Candidates[lane].toY > Candidates[lane].fromY;
+        return {.right = pointsNorth ? east : west, .left = pointsNorth ? west : east, .splits = Splits[lane]};
     }
+
+    bool IsComplete(std::size_t lane) const { return Splits[lane] == Straddlers[lane]; }
 
 private:
     using Lanes = std::array<std::int16_t, BatchSize>;
@@ -60,8 +66,8 @@ private:
     struct Zones {
         void Surround(std::size_t lane, int coordinate)
         {
-            low[lane] = static_cast<std::int16_t>(std::max(coordinate - NoSplitDistance, INT16_MIN));
-            high[lane] = static_cast<std::int16_t>(std::min(coordinate + NoSplitDistance, INT16_MAX));
+            low[lane] = Word(std::max(coordinate - NoSplitDistance, INT16_MIN));
+            high[lane] = Word(std::min(coordinate + NoSplitDistance, INT16_MAX));
         }
         bool Within(std::size_t lane, std::int16_t min, std::int16_t max) const
         {
@@ -85,17 +91,20 @@ private:
             const bool split = NearX.Within(lane, seg.minX, seg.maxX) & NearFromY.ClearOf(lane, seg.minY, seg.maxY) &
                                NearToY.ClearOf(lane, seg.minY, seg.maxY);
             StartEast[lane] += east;
+            Straddlers[lane] += (seg.minX < X[lane]) & (seg.maxX > X[lane]);
             Splits[lane] += split;
             SplitsFromEast[lane] += split & east;
         }
     }
 
     const Strip& Counted;
+    std::span<const Candidate> Candidates;
     Lanes X{};
     Zones NearX;
     Zones NearFromY;
     Zones NearToY;
     Lanes StartEast{};
+    Lanes Straddlers{};
     Lanes Splits{};
     Lanes SplitsFromEast{};
 };
@@ -106,18 +115,15 @@ void ParallelScreen::TryAll(std::span<const Seg> segs, Orientation orientation)
     const std::span<Candidate> candidates = RoomFor(segs.size(), Candidates);
     std::size_t candidateCount = 0;
     for (int index = 0; index < std::ssize(segs); ++index) {
-        const Vertex from = Upright(segs[index].from, orientation);
-        const Vertex to = Upright(segs[index].to, orientation);
+        const MapPoint from = Upright(segs[index].from, orientation);
+        const MapPoint to = Upright(segs[index].to, orientation);
+        const MapBox box = MapBox::Between(from, to);
+        const MapPoint along = to - from;
         // Whichever way a line points, the segs on it go east if they point north.
-        outlines[index] = {.minX = std::min(from.x, to.x),
-                           .maxX = std::max(from.x, to.x),
-                           .minY = std::min(from.y, to.y),
-                           .maxY = std::max(from.y, to.y),
-                           .startX = from.x,
-                           .leansEast =
-                               static_cast<std::int16_t>((to.x > from.x) | ((to.x == from.x) & (to.y > from.y)))};
-        candidates[candidateCount] = {index, from.x, from.y, to.y};
-        candidateCount += (from.x == to.x) & (from.y != to.y);
+        const bool leansEast = 2 * along.x + (along.y > 0) > 0;
+        outlines[index] = {Word(box.minX), Word(box.maxX), Word(box.minY), Word(box.maxY), Word(from.x), leansEast};
+        candidates[candidateCount] = {Word(index), Word(from.x), Word(from.y), Word(to.y)};
+        candidateCount += (along.x == 0) & (along.y != 0);
     }
     Screen({candidates.first(candidateCount), outlines}, 0);
 }
@@ -175,23 +181,14 @@ std::pair<ParallelScreen::Strip, ParallelScreen::Strip> ParallelScreen::Halve(co
 void ParallelScreen::ScreenBatch(const Strip& strip, std::span<const Candidate> candidates)
 {
     const Batch batch(strip, candidates);
-    const auto passOn = [&](std::size_t lane) {
-        if (Contest.CanStillWin(candidates[lane].index, batch.TallyOf(lane)))
-            Contest.Try(candidates[lane].index);
-    };
-
-    // After the most promising one there is seldom another to try.
-    std::size_t favourite = 0;
-    std::int64_t leastCost = INT64_MAX;
+    // The complete tallies first: they cost nothing more, and may spare the contest from trying the others.
     for (std::size_t lane = 0; lane < candidates.size(); ++lane) {
-        const std::int64_t cost = Contest.LeastCost(batch.TallyOf(lane));
-        favourite = cost < leastCost ? lane : favourite;
-        leastCost = std::min(cost, leastCost);
+        if (batch.IsComplete(lane))
+            Contest.Enter(candidates[lane].index, batch.TallyOf(lane));
     }
-    passOn(favourite);
     for (std::size_t lane = 0; lane < candidates.size(); ++lane) {
-        if (lane != favourite)
-            passOn(lane);
+        if (!batch.IsComplete(lane) && Contest.CanStillWin(candidates[lane].index, batch.TallyOf(lane)))
+            Contest.Try(candidates[lane].index);
     }
 }
 

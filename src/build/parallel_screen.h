@@ -1,5 +1,5 @@
-// Most candidates for a partition are vertical or horizontal, and nearly all of those lose. The screen finds that out
-// by comparing single coordinates, for many candidates at once, and passes only the others on to the contest.
+// Most candidates for a partition are vertical or horizontal, and for those the sides can be counted by comparing
+// single coordinates, for many candidates at once. Only the few that this leaves in doubt have to be tried in full.
 #pragma once
 
 #include "build/partition_contest.h"
@@ -19,12 +19,12 @@ class ParallelScreen {
 public:
     explicit ParallelScreen(PartitionContest& contest) : Contest(contest) {}
 
-    // Has the contest try every seg of this orientation that could win.
+    // Enters every seg of this orientation that could win. There are at most MaxObjectCount segs.
     void TryAll(std::span<const Seg> segs, Orientation orientation);
 
 private:
     struct Candidate {
-        int index;
+        std::int16_t index;
         std::int16_t x;
         std::int16_t fromY;
         std::int16_t toY;

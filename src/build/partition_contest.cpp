@@ -2,6 +2,8 @@
 
 #include "core/messages.h"
 
+#include <utility>
+
 namespace varlow {
 namespace {
 
@@ -28,7 +30,7 @@ private:
 void PartitionContest::Begin(std::span<const Seg> segs)
 {
     Segs = segs;
-    Grid.Fill(segs);
+    GridFilled = false;
     Best = NoObject;
     BestCost = INT64_MAX;
 }
@@ -36,8 +38,12 @@ void PartitionContest::Begin(std::span<const Seg> segs)
 void PartitionContest::Try(int candidate)
 {
     Tally tally{.diagonal = Segs[candidate].IsDiagonal()};
-    if (!CanStillWin(candidate, tally) || !CountWholeCells(candidate, tally) || !CountCrossedCells(candidate, tally))
-        return;
+    if (CanStillWin(candidate, tally) && CountWholeCells(candidate, tally) && CountCrossedCells(candidate, tally))
+        Enter(candidate, tally);
+}
+
+void PartitionContest::Enter(int candidate, const Tally& tally)
+{
     // The right side is never empty: the candidate itself is there.
     if (tally.left > 0 && Beats(candidate, LeastCost(tally))) {
         Best = candidate;
@@ -48,6 +54,9 @@ void PartitionContest::Try(int candidate)
 // Coarse cells first, because a few of them show that a line is far off the middle.
 bool PartitionContest::CountWholeCells(int candidate, Tally& tally)
 {
+    if (!std::exchange(GridFilled, true))
+        Grid.Fill(Segs);
+
     const BoxSorter line(Segs[candidate]);
     auto next = Crossed.begin();
     auto end = next;

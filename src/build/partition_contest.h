@@ -28,6 +28,8 @@ public:
     void Begin(std::span<const Seg> segs);
     // Counts only until it is clear that the candidate loses.
     void Try(int candidate);
+    // For a candidate whose complete tally is known.
+    void Enter(int candidate, const Tally& tally);
     const Seg* Winner() const { return Best == NoObject ? nullptr : &Segs[Best]; }
 
     // The cost itself once every seg is in the tally.
@@ -59,6 +61,7 @@ private:
 
     std::span<const Seg> Segs;
     SegGrid Grid;
+    bool GridFilled = false; // many a short list never needs it
     int Best = NoObject;
     std::int64_t BestCost = 0;
 

@@ -25,7 +25,6 @@ struct Seg {
 
     int Dx() const { return to.x - from.x; }
     int Dy() const { return to.y - from.y; }
-    bool IsPoint() const { return from == to; }
     bool IsDiagonal() const { return Dx() != 0 && Dy() != 0; }
 };
 

@@ -39,6 +39,8 @@ private:
 
 class ByteWriter {
 public:
+    void Reserve(int size) { Written.Reserve(size); }
+
     // The low 16 bits, so it serves signed and unsigned words alike.
     void Int16(int value);
     void Int32(std::int32_t value);

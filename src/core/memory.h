@@ -56,11 +56,20 @@ public:
     {
         if (count == 0)
             return Clear();
-        if (count > Capacity)
-            Reserve(count);
+        Reserve(count);
         if (count > Used)
             std::fill(Records + Used, Records + count, Record{});
         Used = count;
+    }
+
+    // Makes room for so many records in all.
+    void Reserve(int count)
+    {
+        if (count <= Capacity)
+            return;
+        const std::size_t size = sizeof(Record) * static_cast<std::size_t>(count);
+        Records = static_cast<Record*>(Records ? ReallocMemory(Records, size) : AllocMemory(size));
+        Capacity = count;
     }
 
     void Clear() { Block().swap(*this); }
@@ -79,13 +88,6 @@ private:
     {
         assert(index >= 0 && index < Used);
         return index;
-    }
-
-    void Reserve(int count)
-    {
-        const std::size_t size = sizeof(Record) * static_cast<std::size_t>(count);
-        Records = static_cast<Record*>(Records ? ReallocMemory(Records, size) : AllocMemory(size));
-        Capacity = count;
     }
 
     Record* Records = nullptr;

@@ -126,7 +126,7 @@ TEST_F(Rebuild, IsExactWhereProductsPass32Bits)
     AddLine({32000, -32000}, {31000, -31000});
     const NodeTree tree = CreateNodes();
     ASSERT_FALSE(tree.nodes.Empty());
-    EXPECT_EQ(tree.nodes.end()[-1].partition.lineDef, 0);
+    EXPECT_EQ(tree.nodes.end()[-1].direction, (MapPoint{32000, 32000}));
     EXPECT_EQ(tree.nodes.end()[-1].left.box.minX, -32000);
 }
 
