@@ -117,11 +117,12 @@ void ParallelScreen::TryAll(std::span<const Seg> segs, Orientation orientation)
     for (int index = 0; index < std::ssize(segs); ++index) {
         const MapPoint from = Upright(segs[index].from, orientation);
         const MapPoint to = Upright(segs[index].to, orientation);
-        const MapBox box = MapBox::Between(from, to);
+        const MapPoint low{std::min(from.x, to.x), std::min(from.y, to.y)};
+        const MapPoint high = from + to - low;
         const MapPoint along = to - from;
         // Whichever way a line points, the segs on it go east if they point north.
         const bool leansEast = 2 * along.x + (along.y > 0) > 0;
-        outlines[index] = {Word(box.minX), Word(box.maxX), Word(box.minY), Word(box.maxY), Word(from.x), leansEast};
+        outlines[index] = {Word(low.x), Word(high.x), Word(low.y), Word(high.y), Word(from.x), leansEast};
         candidates[candidateCount] = {Word(index), Word(from.x), Word(from.y), Word(to.y)};
         candidateCount += (along.x == 0) & (along.y != 0);
     }

@@ -48,7 +48,11 @@ void TWindow::SetClassName(std::string_view name)
 
 void TWindow::Show(bool visible)
 {
-    Handle->widget->setVisible(visible);
+    QWidget& widget = *Handle->widget;
+    // A window manager minimises a window along with its dialog, and one that was then hidden would come back so.
+    if (visible && widget.isHidden())
+        widget.setWindowState(widget.windowState() & ~Qt::WindowMinimized);
+    widget.setVisible(visible);
 }
 
 bool TWindow::IsVisible() const
