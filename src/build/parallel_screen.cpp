@@ -1,5 +1,3 @@
-// The loops over segs have no branches, hence & and | on truth values: some so that the compiler turns them into vector
-// instructions, the others because no processor could predict them.
 #include "build/parallel_screen.h"
 
 #include <algorithm>
@@ -10,6 +8,18 @@ namespace {
 constexpr std::size_t BatchSize = 8;
 // With no more candidates than this, halving a strip costs more than it saves.
 constexpr std::size_t FewCandidates = 3 * BatchSize;
+
+// && and || without their branches. The loops over segs have none: some so that the compiler turns them into vector
+// instructions, the others because no processor could predict them.
+bool Both(bool a, bool b)
+{
+    return a & b;
+}
+
+bool Either(bool a, bool b)
+{
+    return a | b;
+}
 
 std::int16_t Word(int value)
 {
@@ -71,11 +81,11 @@ private:
         }
         bool Within(std::size_t lane, std::int16_t min, std::int16_t max) const
         {
-            return (min < low[lane]) & (max > high[lane]);
+            return Both(min < low[lane], high[lane] < max);
         }
         bool ClearOf(std::size_t lane, std::int16_t min, std::int16_t max) const
         {
-            return (max < low[lane]) | (min > high[lane]);
+            return Either(max < low[lane], high[lane] < min);
         }
 
         Lanes low{};
@@ -87,13 +97,14 @@ private:
 // Unrolled first, the loop would not be vectorised.
 #pragma GCC unroll 1
         for (std::size_t lane = 0; lane < BatchSize; ++lane) {
-            const bool east = (seg.startX > X[lane]) | ((seg.startX == X[lane]) & (seg.leansEast != 0));
-            const bool split = NearX.Within(lane, seg.minX, seg.maxX) & NearFromY.ClearOf(lane, seg.minY, seg.maxY) &
-                               NearToY.ClearOf(lane, seg.minY, seg.maxY);
+            const bool east = Either(seg.startX > X[lane], Both(seg.startX == X[lane], seg.leansEast != 0));
+            const bool clearOfCandidate =
+                Both(NearFromY.ClearOf(lane, seg.minY, seg.maxY), NearToY.ClearOf(lane, seg.minY, seg.maxY));
+            const bool split = Both(NearX.Within(lane, seg.minX, seg.maxX), clearOfCandidate);
             StartEast[lane] += east;
-            Straddlers[lane] += (seg.minX < X[lane]) & (seg.maxX > X[lane]);
+            Straddlers[lane] += Both(seg.minX < X[lane], X[lane] < seg.maxX);
             Splits[lane] += split;
-            SplitsFromEast[lane] += split & east;
+            SplitsFromEast[lane] += Both(split, east);
         }
     }
 
@@ -124,7 +135,7 @@ void ParallelScreen::TryAll(std::span<const Seg> segs, Orientation orientation)
         const bool leansEast = 2 * along.x + (along.y > 0) > 0;
         outlines[index] = {Word(low.x), Word(high.x), Word(low.y), Word(high.y), Word(from.x), leansEast};
         candidates[candidateCount] = {Word(index), Word(from.x), Word(from.y), Word(to.y)};
-        candidateCount += (along.x == 0) & (along.y != 0);
+        candidateCount += Both(along.x == 0, along.y != 0);
     }
     Screen({candidates.first(candidateCount), outlines}, 0);
 }
