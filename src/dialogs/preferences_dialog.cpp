@@ -13,16 +13,16 @@ using namespace Preferences;
 namespace {
 
 struct NumberOption {
-    ControlId edit;
     int& option;
+    ControlId edit;
     NumberLimits limits;
 };
 
 const NumberOption NumberOptions[] = {
-    {FloorCeiling::FloorHeight, OptDefaultFloorHeight, HeightLimits},
-    {FloorCeiling::CeilingHeight, OptDefaultCeilingHeight, HeightLimits},
-    {Priority, OptBuildPriority, {{0, 1000}}},
-    {SplitFactor, OptSplitFactor, {{1, 100}}},
+    {OptDefaultFloorHeight, FloorCeiling::FloorHeight, HeightLimits},
+    {OptDefaultCeilingHeight, FloorCeiling::CeilingHeight, HeightLimits},
+    {OptBuildPriority, Priority, {{0, 1000}}},
+    {OptSplitFactor, SplitFactor, {{1, 100}}},
 };
 constexpr NumberLimits MaxUndoLimits{{1, 100}, 5};
 
@@ -57,7 +57,7 @@ TPreferencesDialog::TPreferencesDialog(TWindow* parent, PreferencesHost& host)
     ShowName(FlatPicker, FloorCeiling::FloorTexture, OptDefaultFloorTexture);
     ShowName(FlatPicker, FloorCeiling::CeilingTexture, OptDefaultCeilingTexture);
 
-    for (const auto& [edit, option, limits] : NumberOptions)
+    for (const auto& [option, edit, limits] : NumberOptions)
         ShowNumber({*this, edit}, option, limits);
     ShowNumber({*this, MaxUndo}, OptMaxUndo, MaxUndoLimits);
     for (const auto& [box, option] : SwitchOptions)

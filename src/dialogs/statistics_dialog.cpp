@@ -14,21 +14,21 @@ namespace {
 constexpr int Kilobyte = 1024;
 
 struct StatisticsRow {
-    int row;
     int (*count)();
+    int row;
     int bytesPerRecord; // a fixed figure, so that the report does not depend on the compiler's layout
 };
 
 constexpr StatisticsRow Rows[] = {
-    {ThingsRow, ThingCount, 14},     {VerticesRow, VertexCount, 4}, {LineDefsRow, LineDefCount, 16},
-    {SideDefsRow, SideDefCount, 32}, {SectorsRow, SectorCount, 32},
+    {ThingCount, ThingsRow, 14},     {VertexCount, VerticesRow, 4}, {LineDefCount, LineDefsRow, 16},
+    {SideDefCount, SideDefsRow, 32}, {SectorCount, SectorsRow, 32},
 };
 
 } // namespace
 
 TStatisticsDialog::TStatisticsDialog(TWindow* parent) : TCenterDialog(parent, StatisticsTemplate)
 {
-    for (const auto& [row, count, bytesPerRecord] : Rows) {
+    for (const auto& [count, row, bytesPerRecord] : Rows) {
         const int bytes = count() * bytesPerRecord;
         TStatic(*this, NumberColumn + row).SetText(FormatThousands(count()));
         TStatic(*this, KilobytesColumn + row).SetText(FormatThousands((bytes + Kilobyte / 2) / Kilobyte));
