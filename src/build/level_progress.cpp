@@ -17,7 +17,8 @@ namespace {
 constexpr int FullGauge = 100;
 constexpr std::uint32_t MillisecondsPerRefresh = 30;
 constexpr int IconSize = 48;
-constexpr ControlId Gauges[] = {LevelProgress::NodesGauge, LevelProgress::RejectGauge, LevelProgress::BlockmapGauge};
+constexpr std::array<ControlId, 3> Gauges{LevelProgress::NodesGauge, LevelProgress::RejectGauge,
+                                          LevelProgress::BlockmapGauge};
 
 TLevelProgressDialog* LevelProgressDialog = nullptr;
 

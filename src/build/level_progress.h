@@ -43,7 +43,7 @@ private:
 
     MainWindowLock Lock;
     const int NodesBaseVertexCount = VertexCount();
-    BuildCounters Counters{NodesBaseVertexCount, 0, 0};
+    BuildCounters Counters{.vertices = NodesBaseVertexCount};
     Percentages Progress{};
     std::uint32_t LastRefresh = 0;
     bool Iconic = false;
