@@ -143,7 +143,7 @@ void TEditorClient::CheckCrossReferences()
 
 void TEditorClient::CmRotateScale()
 {
-    constexpr int Digits = 5;
+    static constexpr int Digits = 5;
     const HelpTopicScope topic(InfoOf(EditMode).rotateTopic);
     UseCurrentAsSelection([this] {
         // A single point has nothing to turn about.
