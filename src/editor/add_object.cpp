@@ -55,12 +55,12 @@ void TEditorClient::AddLineDefByNumbers()
     const TRangeValidator vertices{0, VertexCount() - 1};
     TInput2Dialog dialog(this, "Choose the origin and destinatation of LineDef",
                          Format("Enter two vertices number (between 0 and %d):", vertices.max),
-                         {Remembered.addLineDefStartText, ObjectNumberDigits, vertices},
-                         {Remembered.addLineDefEndText, ObjectNumberDigits, vertices});
+                         {Remembered.AddLineDefStartText, ObjectNumberDigits, vertices},
+                         {Remembered.AddLineDefEndText, ObjectNumberDigits, vertices});
     if (!dialog.Execute() || !HasRoomFor(ObjectKind::LineDefs, 1))
         return;
-    Remembered.addLineDefStartText = dialog.First().Text();
-    Remembered.addLineDefEndText = dialog.Second().Text();
+    Remembered.AddLineDefStartText = dialog.First().Text();
+    Remembered.AddLineDefEndText = dialog.Second().Text();
 
     const UndoStep step(MakeUndoLabel("Add"));
     HighlightedObject = AddLineDef(dialog.First().Number(), dialog.Second().Number(), HighlightedObject);

@@ -1,9 +1,7 @@
-// The commands of each mode's own menu, and the level checks.
+// The commands of each mode's own menu.
 #include "core/game_tables.h"
 #include "core/undo.h"
 #include "dialogs/input2_dialog.h"
-#include "edit/alignment.h"
-#include "edit/checks.h"
 #include "edit/divide_sector.h"
 #include "edit/door_and_lift.h"
 #include "edit/object_store.h"
@@ -22,123 +20,12 @@ namespace {
 constexpr double RadiansPerDegree = 0.0174533;
 constexpr double FactorPerPercent = 0.01;
 
-constexpr std::pair<CommandId, XAlignment> XAlignments[] = {
-    {Cmd::AlignXFirstCheck, {.side = Side::First, .checkTexture = true}},
-    {Cmd::AlignXFirstCheckOffset, {.side = Side::First, .checkTexture = true, .askOffset = true}},
-    {Cmd::AlignXFirst, {.side = Side::First}},
-    {Cmd::AlignXFirstOffset, {.side = Side::First, .askOffset = true}},
-    {Cmd::AlignXSecondCheck, {.side = Side::Second, .checkTexture = true}},
-    {Cmd::AlignXSecondCheckOffset, {.side = Side::Second, .checkTexture = true, .askOffset = true}},
-    {Cmd::AlignXSecond, {.side = Side::Second}},
-    {Cmd::AlignXSecondOffset, {.side = Side::Second, .askOffset = true}},
-};
+} // namespace
 
-void CmFirstFreeTag()
+void TEditorClient::CmFirstFreeTag()
 {
     const HelpTopicScope topic(HelpTopic::FreeTag);
     ShowNotification("First free tag number: %d", FirstFreeTag());
-}
-
-void SwapSideDefs(const Selection& lineDefs)
-{
-    if (Confirm("Warning: The Sector references are also swapped.\n"
-                "You may get strange results if you don't know what you are doing !"))
-        ReverseLineDefs(lineDefs, false);
-}
-
-} // namespace
-
-void TEditorClient::AddCompoundCommands()
-{
-    for (const CommandId command :
-         {Cmd::ThingsFreeTag, Cmd::LineDefsFreeTag, Cmd::VerticesFreeTag, Cmd::SectorsFreeTag})
-        AddCommand(command, When::Idle, CmFirstFreeTag);
-    for (const CommandId command : {Cmd::RotateThings, Cmd::RotateLineDefs, Cmd::RotateVertices, Cmd::RotateSectors})
-        AddCommand(command, When::Idle, [this] { CmRotateScale(); });
-    AddLineDefCommands();
-    AddVertexCommands();
-    AddSectorCommands();
-    AddCheckCommands();
-}
-
-void TEditorClient::AddOperation(ObjectKind mode, CommandId id, const SelectionCommand& command,
-                                 const std::function<void(Selection&)>& operation)
-{
-    const auto run = [this, command, operation] { RunOnSelection(command, operation); };
-    AddCommand(id, When::Idle, run, [this, mode](CommandState& state) { state.enabled = EditMode == mode; });
-}
-
-void TEditorClient::AddLineDefCommands()
-{
-    constexpr ObjectKind InMode = ObjectKind::LineDefs;
-    AddOperation(InMode, Cmd::SplitLineDef, {HelpTopic::SplitLineDef, AtLeast(1), "Split LineDef"}, AddMidVertices);
-    AddOperation(InMode, Cmd::SplitSectorAtLineDefs, {HelpTopic::SplitSectorAtLineDefs, Exactly(2), "Split Sector"},
-                 [](const Selection& lineDefs) { DivideSectorAlongLineDefs(lineDefs[0], lineDefs[1]); });
-    AddOperation(InMode, Cmd::SwapSideDefs, {HelpTopic::SwapSideDefs, AtLeast(1), "Swap SideDefs"}, SwapSideDefs);
-    AddOperation(InMode, Cmd::FlipLineDef, {HelpTopic::FlipLineDef, AtLeast(1), "Flip LineDef"},
-                 [](const Selection& lineDefs) { ReverseLineDefs(lineDefs, true); });
-    AddOperation(InMode, Cmd::JoinSectors, {HelpTopic::JoinSectors, AtLeast(1), "Delete LineDef", Ending::Clear},
-                 JoinSectorsAcrossLineDefs);
-    AddOperation(InMode, Cmd::AlignY, {HelpTopic::AlignY, AtLeast(1), "Align Y offset"},
-                 [](const Selection& lineDefs) { AlignTextureYOffsets(SideDefsOfLineDefs(lineDefs)); });
-    for (const auto& entry : XAlignments) {
-        AddOperation(
-            InMode, entry.first, {HelpTopic::AlignX, AtLeast(1), "Align X offset"},
-            [&entry](const Selection& lineDefs) { AlignTextureXOffsets(SideDefsOfLineDefs(lineDefs), entry.second); });
-    }
-}
-
-void TEditorClient::AddVertexCommands()
-{
-    constexpr ObjectKind InMode = ObjectKind::Vertices;
-    AddOperation(InMode, Cmd::JoinLineDefs, {HelpTopic::JoinLineDefs, AtLeast(1), Verb{"Delete"}, Ending::Clear},
-                 JoinLineDefsAtVertices);
-    AddOperation(InMode, Cmd::MergeVertices, {HelpTopic::MergeVertices, AtLeast(1), Verb{"Merge"}, Ending::Clear},
-                 [this](Selection& vertices) { HighlightedObject = FuseVertices(vertices).value_or(NoObject); });
-    AddOperation(InMode, Cmd::SplitSectorAtVertices,
-                 {HelpTopic::SplitSectorAtVertices, Exactly(2), "Add LineDef", Ending::Clear},
-                 [](const Selection& vertices) { DivideSector(vertices[0], vertices[1]); });
-}
-
-void TEditorClient::AddSectorCommands()
-{
-    constexpr ObjectKind InMode = ObjectKind::Sectors;
-    AddOperation(InMode, Cmd::MakeDoor, {HelpTopic::MakeDoor, Exactly(1), "Make door"},
-                 [](const Selection& sectors) { BuildDoor(sectors.Head()); });
-    AddOperation(InMode, Cmd::MakeLift, {HelpTopic::MakeLift, Exactly(1), "Make lift"},
-                 [](const Selection& sectors) { BuildLift(sectors.Head()); });
-    AddOperation(InMode, Cmd::DistributeFloors, {HelpTopic::DistributeFloors, AtLeast(3), "Distribute floor"},
-                 SpreadFloorHeights);
-    AddOperation(InMode, Cmd::DistributeCeilings, {HelpTopic::DistributeCeilings, AtLeast(3), "Distribute ceiling"},
-                 SpreadCeilingHeights);
-}
-
-void TEditorClient::AddCheckCommands()
-{
-    const auto add = [this](CommandId command, HelpTopic helpTopic, const char* undoLabel, auto check) {
-        AddCommand(command, When::Idle, [=, this] {
-            const HelpTopicScope topic(helpTopic);
-            const UndoStep step(undoLabel);
-            check();
-            RefreshView();
-        });
-    };
-    add(Cmd::CheckClosedSectors, HelpTopic::CheckClosedSectors, "Check Sectors", VerifyClosedSectors);
-    add(Cmd::CheckCrossReferences, HelpTopic::CheckCrossReferences, "Check cross ref.",
-        [this] { CheckCrossReferences(); });
-    add(Cmd::CheckMissingTextures, HelpTopic::CheckMissingTextures, "Check missing", VerifyMissingTextures);
-    add(Cmd::CheckTextureNames, HelpTopic::CheckTextureNames, "Check names", VerifyTextureNames);
-}
-
-// Its repairs delete objects, so the selection comes back only if it has found nothing.
-void TEditorClient::CheckCrossReferences()
-{
-    const int current = HighlightedObject;
-    Selection selection = TakeSelection();
-    if (!VerifyCrossReferences()) {
-        HighlightedObject = current;
-        Selected = std::move(selection);
-    }
 }
 
 void TEditorClient::CmRotateScale()
@@ -152,16 +39,110 @@ void TEditorClient::CmRotateScale()
             return;
         TInput2Dialog dialog(this, Format("%s rotation and scaling", ObjectKindName(EditMode)),
                              Format("Enter rotation angle (0-360) and scale factor (in %%) (1-1000)"),
-                             {Format("%d", Remembered.lastRotateAngle), Digits, {0, 360}},
-                             {Format("%d", Remembered.lastScalePercent), Digits, {1, 1000}});
+                             {Format("%d", Remembered.LastRotateAngle), Digits, {0, 360}},
+                             {Format("%d", Remembered.LastScalePercent), Digits, {1, 1000}});
         if (!dialog.Execute())
             return;
-        Remembered.lastRotateAngle = dialog.First().Number();
-        Remembered.lastScalePercent = dialog.Second().Number();
+        Remembered.LastRotateAngle = dialog.First().Number();
+        Remembered.LastScalePercent = dialog.Second().Number();
         const UndoStep step(MakeUndoLabel("Rotate"));
-        TransformObjects(EditMode, Selected, Remembered.lastRotateAngle * RadiansPerDegree,
-                         Remembered.lastScalePercent * FactorPerPercent);
+        TransformObjects(EditMode, Selected, Remembered.LastRotateAngle * RadiansPerDegree,
+                         Remembered.LastScalePercent * FactorPerPercent);
     });
+}
+
+void TEditorClient::CmJoinLineDefsAtVertices()
+{
+    RunOnSelection(
+        {.topic = HelpTopic::JoinLineDefs, .needs = AtLeast(1), .undoLabel = Verb{"Delete"}, .ending = Ending::Clear},
+        JoinLineDefsAtVertices);
+}
+
+void TEditorClient::CmFuseVertices()
+{
+    RunOnSelection(
+        {.topic = HelpTopic::MergeVertices, .needs = AtLeast(1), .undoLabel = Verb{"Merge"}, .ending = Ending::Clear},
+        [this](Selection& vertices) { HighlightedObject = FuseVertices(vertices).value_or(NoObject); });
+}
+
+void TEditorClient::CmDivideSector()
+{
+    RunOnSelection({.topic = HelpTopic::SplitSectorAtVertices,
+                    .needs = Exactly(2),
+                    .undoLabel = "Add LineDef",
+                    .ending = Ending::Clear},
+                   [](const Selection& vertices) { DivideSector(vertices[0], vertices[1]); });
+}
+
+void TEditorClient::CmAddMidVertices()
+{
+    RunOnSelection({.topic = HelpTopic::SplitLineDef, .needs = AtLeast(1), .undoLabel = "Split LineDef"},
+                   AddMidVertices);
+}
+
+void TEditorClient::CmDivideSectorAlongLineDefs()
+{
+    RunOnSelection({.topic = HelpTopic::SplitSectorAtLineDefs, .needs = Exactly(2), .undoLabel = "Split Sector"},
+                   [](const Selection& lineDefs) { DivideSectorAlongLineDefs(lineDefs[0], lineDefs[1]); });
+}
+
+void TEditorClient::CmJoinSectorsAcrossLineDefs()
+{
+    RunOnSelection(
+        {.topic = HelpTopic::JoinSectors, .needs = AtLeast(1), .undoLabel = "Delete LineDef", .ending = Ending::Clear},
+        JoinSectorsAcrossLineDefs);
+}
+
+void TEditorClient::CmReverseLineDefs()
+{
+    RunOnSelection({.topic = HelpTopic::FlipLineDef, .needs = AtLeast(1), .undoLabel = "Flip LineDef"},
+                   [](const Selection& lineDefs) { ReverseLineDefs(lineDefs, true); });
+}
+
+void TEditorClient::CmSwapSideDefs()
+{
+    RunOnSelection({.topic = HelpTopic::SwapSideDefs, .needs = AtLeast(1), .undoLabel = "Swap SideDefs"},
+                   [](const Selection& lineDefs) {
+                       if (Confirm("Warning: The Sector references are also swapped.\n"
+                                   "You may get strange results if you don't know what you are doing !"))
+                           ReverseLineDefs(lineDefs, false);
+                   });
+}
+
+void TEditorClient::CmAlignTextureYOffsets()
+{
+    RunOnSelection({.topic = HelpTopic::AlignY, .needs = AtLeast(1), .undoLabel = "Align Y offset"},
+                   [](const Selection& lineDefs) { AlignTextureYOffsets(SideDefsOfLineDefs(lineDefs)); });
+}
+
+void TEditorClient::CmAlignX(const XAlignment& how)
+{
+    RunOnSelection({.topic = HelpTopic::AlignX, .needs = AtLeast(1), .undoLabel = "Align X offset"},
+                   [&](const Selection& lineDefs) { AlignTextureXOffsets(SideDefsOfLineDefs(lineDefs), how); });
+}
+
+void TEditorClient::CmBuildDoor()
+{
+    RunOnSelection({.topic = HelpTopic::MakeDoor, .needs = Exactly(1), .undoLabel = "Make door"},
+                   [](const Selection& sectors) { BuildDoor(sectors.Head()); });
+}
+
+void TEditorClient::CmBuildLift()
+{
+    RunOnSelection({.topic = HelpTopic::MakeLift, .needs = Exactly(1), .undoLabel = "Make lift"},
+                   [](const Selection& sectors) { BuildLift(sectors.Head()); });
+}
+
+void TEditorClient::CmSpreadFloorHeights()
+{
+    RunOnSelection({.topic = HelpTopic::DistributeFloors, .needs = AtLeast(3), .undoLabel = "Distribute floor"},
+                   SpreadFloorHeights);
+}
+
+void TEditorClient::CmSpreadCeilingHeights()
+{
+    RunOnSelection({.topic = HelpTopic::DistributeCeilings, .needs = AtLeast(3), .undoLabel = "Distribute ceiling"},
+                   SpreadCeilingHeights);
 }
 
 } // namespace varlow

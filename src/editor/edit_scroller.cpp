@@ -56,7 +56,7 @@ int AutoScrollUnits(int pointer, int extent, int page)
 
 void TEditScroller::UpdateScrollBars()
 {
-    Unit = MapSpaceSize / std::max(ToPixels(Remembered.slowScroll ? SlowPositions : NormalPositions), 1);
+    Unit = MapSpaceSize / std::max(ToPixels(Remembered.SlowScroll ? SlowPositions : NormalPositions), 1);
     for (const Axis axis : BothAxes) {
         const int travel = 2 * CentreLimit(axis);
         SetCentreOffset(axis, std::clamp(CentreOffset(axis), 0, travel));

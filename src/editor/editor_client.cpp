@@ -21,12 +21,9 @@ TEditorClient::TEditorClient(EditorHost& host, std::unique_ptr<EditedLevel> leve
     : TCanvasWindow(nullptr, {}), Host(host), Level(std::move(level))
 {
     SetClassName("VarlowEditor");
-    AddFileAndHelpCommands();
     AddObjectCommands();
     AddModeCommands();
-    AddCompoundCommands();
     AddViewCommands();
-    AddLayoutCommands();
 
     constexpr int LargestInitialZoom = 20;
     OptInitialZoom = std::clamp(OptInitialZoom, 1, LargestInitialZoom);
@@ -64,7 +61,7 @@ void TEditorClient::EvSize()
     ClientPixelHeight = ClientSize().height;
     UpdateMinZoomScale();
     if (AutoLayout)
-        LayoutInfoWindows();
+        CmLayoutNow();
     RefreshView();
 }
 
@@ -128,8 +125,14 @@ void TEditorClient::SetEditMode(ObjectKind mode)
 
 void TEditorClient::UpdateModeDisplay()
 {
-    Host.Frame().ReplacePopup(ModePopupPosition, InfoOf(EditMode).menus->barPopup);
+    UpdateEditorMenu();
     UpdateInfoDisplay();
+}
+
+// The check marks need no update: each item asks for its own when the menu opens.
+void TEditorClient::UpdateEditorMenu()
+{
+    Host.Frame().ReplacePopup(ModePopupPosition, InfoOf(EditMode).menus->barPopup);
 }
 
 void TEditorClient::UpdateInfoDisplay()

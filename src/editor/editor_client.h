@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/help_context.h"
+#include "edit/alignment.h"
 #include "edit/geometry.h"
 #include "edit/selection.h"
 #include "editor/edit_scroller.h"
@@ -60,6 +61,8 @@ private:
     enum class When { Idle, NotBusy, Always };
     enum class Ending { Keep, Clear };
 
+    using Action = std::function<void(TEditorClient*)>;
+
     static constexpr int ObjectNumberDigits = 5;
 
     // An undo label that MakeUndoLabel completes.
@@ -90,6 +93,7 @@ private:
     void SetCurrentObject(int number);
     void SetEditMode(ObjectKind mode);
     void UpdateModeDisplay();
+    void UpdateEditorMenu();
     void UpdateInfoDisplay();
     void UpdateEditorStatus();
     void RefreshEditor();
@@ -123,11 +127,28 @@ private:
     void ZoomAboutPointer(char key);
 
     // command_table.cpp
-    void AddCommand(CommandId command, When when, std::function<void()> execute, Enabler enabler = {});
-    void AddFileAndHelpCommands();
+    void AddCommand(CommandId command, When when, const Action& action, Enabler enabler = {});
     void AddObjectCommands();
     void AddModeCommands();
+    void AddViewCommands();
+    void CeInfoLayout(CommandState& state, bool checked) const;
+
+    // session_commands.cpp
+    void CmSave();
+    void CmSaveAs();
+    void CmQuit();
+    void CmPreferences();
+    void CmStatistics();
+    void CmMode(ObjectKind mode);
+    void CmNextMode();
+    void CmPrevMode();
+    void CmPopupMiscMenu();
+    void CmPopupInsertMenu();
+    void CmPopupCheckMenu();
     void TrackPopupAtCenter(const Menu& popup);
+    void CmHelpEditor();
+    void CmHelpKeyboard();
+    void CmHelpMouse();
 
     // selection_commands.cpp: the shape that editing commands share
     void UseCurrentAsSelection(const std::function<void()>& work);
@@ -137,14 +158,15 @@ private:
     Selection TakeSelection();
 
     // object_commands.cpp
+    void CmEditObjects();
     void EditObjects();
     void CmDuplicateObjects();
     void CmRemoveObjects();
-    void StepThroughHistory(void (*step)());
-    void StepCurrentObject(int steps);
+    void CmUndo();
+    void CmRedo();
+    void CmNextObject();
+    void CmPrevObject();
     void CmJumpToObject();
-    void CmPreferences();
-    void CmStatistics();
 
     // add_object.cpp
     void CmAddObject();
@@ -154,15 +176,29 @@ private:
     void AddObjectAtPointer();
 
     // compound_commands.cpp
-    void AddCompoundCommands();
-    void AddOperation(ObjectKind mode, CommandId id, const SelectionCommand& command,
-                      const std::function<void(Selection&)>& operation);
-    void AddLineDefCommands();
-    void AddVertexCommands();
-    void AddSectorCommands();
-    void AddCheckCommands();
-    void CheckCrossReferences();
+    void CmFirstFreeTag();
     void CmRotateScale();
+    void CmJoinLineDefsAtVertices();
+    void CmFuseVertices();
+    void CmDivideSector();
+    void CmAddMidVertices();
+    void CmDivideSectorAlongLineDefs();
+    void CmJoinSectorsAcrossLineDefs();
+    void CmReverseLineDefs();
+    void CmSwapSideDefs();
+    void CmAlignTextureYOffsets();
+    void CmAlignX(const XAlignment& how);
+    void CmBuildDoor();
+    void CmBuildLift();
+    void CmSpreadFloorHeights();
+    void CmSpreadCeilingHeights();
+
+    // check_commands.cpp
+    void RunCheck(HelpTopic helpTopic, std::string_view undoLabel, const std::function<void()>& check);
+    void CmVerifyClosedSectors();
+    void CmVerifyCrossReferences();
+    void CmVerifyMissingTextures();
+    void CmVerifyTextureNames();
 
     // shape_commands.cpp
     void CmInsertRectangle();
@@ -171,13 +207,21 @@ private:
     void PlaceShape();
 
     // view_commands.cpp
-    void AddViewCommands();
-    void AddLayoutCommands();
     void EvScroll(Axis axis, int position) override;
+    void CmZoomIn();
+    void CmZoomOut();
+    void CmCenterMap();
+    void CmSlowScroll();
+    void CmIncreaseGrid();
+    void CmDecreaseGrid();
+    void CmSnapToGrid();
+    void CmShowGrid();
+    void CmShowInfoWindows();
+    void CmShowToolBar();
     void CmShowInfoBar();
-    void CmInfoLayout(InfoLayout layout);
+    void CmLayoutNow();
     void CmAutoLayout();
-    void LayoutInfoWindows();
+    void CmInfoLayout(InfoLayout layout);
 
     EditorHost& Host;
     std::unique_ptr<EditedLevel> Level;

@@ -8,17 +8,17 @@
 namespace varlow {
 
 struct EditorMemory {
-    bool slowScroll = false;
-    InfoLayout infoWinLayout;
+    bool SlowScroll = false;
+    InfoLayout InfoWinLayout;
 
-    std::string addLineDefStartText;
-    std::string addLineDefEndText;
-    int lastRotateAngle = 0;
-    int lastScalePercent = 100;
-    int lastRectangleWidth = 256;
-    int lastRectangleHeight = 128;
-    int lastPolygonSides = 8;
-    int lastPolygonRadius = 128;
+    std::string AddLineDefStartText;
+    std::string AddLineDefEndText;
+    int LastRotateAngle = 0;
+    int LastScalePercent = 100;
+    int LastRectangleWidth = 256;
+    int LastRectangleHeight = 128;
+    int LastPolygonSides = 8;
+    int LastPolygonRadius = 128;
 };
 
 inline EditorMemory Remembered;

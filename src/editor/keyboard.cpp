@@ -42,7 +42,7 @@ void TEditorClient::QuitWithoutSaving()
     if (!IsIdle() || ((LevelChanged || LevelGeometryChanged) && ShowMessageBox(question) != Answer::Yes))
         return;
     LevelChanged = LevelGeometryChanged = false;
-    Host.Frame().PostCloseRequest();
+    CmQuit();
 }
 
 void TEditorClient::ZoomAboutPointer(char key)

@@ -125,6 +125,24 @@ void DrawGrid(TMapDC& dc, int step)
         dc.PlotMapLine({grid.minX, y}, {grid.maxX, y});
 }
 
+void DrawAllLineDefs(TMapDC& dc, ObjectKind mode)
+{
+    for (const LineDef& lineDef : LevelLineDefs)
+        DrawLineDef(dc, mode, lineDef, false);
+}
+
+void DrawAllVertices(TMapDC& dc)
+{
+    for (const Vertex& vertex : LevelVertices)
+        DrawVertex(dc, vertex);
+}
+
+void DrawAllThings(TMapDC& dc, ObjectKind mode)
+{
+    for (const Thing& thing : LevelThings)
+        DrawThing(dc, mode, thing);
+}
+
 } // namespace
 
 Colour GetLineDefColour(ObjectKind mode, const LineDef& lineDef)
@@ -145,14 +163,10 @@ void PaintLevelMap(TMapDC& dc, ObjectKind mode, int gridStep)
 {
     if (gridStep > 0)
         DrawGrid(dc, gridStep);
-    for (const LineDef& lineDef : LevelLineDefs)
-        DrawLineDef(dc, mode, lineDef, false);
-    if (mode == ObjectKind::Vertices) {
-        for (const Vertex& vertex : LevelVertices)
-            DrawVertex(dc, vertex);
-    }
-    for (const Thing& thing : LevelThings)
-        DrawThing(dc, mode, thing);
+    DrawAllLineDefs(dc, mode);
+    if (mode == ObjectKind::Vertices)
+        DrawAllVertices(dc);
+    DrawAllThings(dc, mode);
 }
 
 void DrawThingList(TMapDC& dc, ObjectKind mode, const Selection& things)

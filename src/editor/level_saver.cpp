@@ -1,7 +1,6 @@
 #include "editor/level_saver.h"
 
 #include "build/level_save.h"
-#include "core/help_context.h"
 #include "core/level_lumps.h"
 #include "core/messages.h"
 #include "core/options.h"
@@ -61,15 +60,8 @@ bool ConfirmStartingPoints()
 
 } // namespace
 
-void LevelSaver::CmSave()
+void LevelSaver::SaveLevelAs()
 {
-    const HelpTopicScope topic(HelpTopic::Save);
-    SaveLevel();
-}
-
-void LevelSaver::CmSaveAs()
-{
-    const HelpTopicScope topic(HelpTopic::SaveAs);
     if (!ConfirmStartingPoints())
         return;
     if (TEpisodeMissionDialog dialog(&Editor); dialog.Execute())
@@ -78,7 +70,6 @@ void LevelSaver::CmSaveAs()
 
 bool LevelSaver::OfferToSave()
 {
-    const HelpTopicScope topic(HelpTopic::UnsavedChanges);
     const bool changed = LevelChanged || LevelGeometryChanged;
     return !changed || !AskYesNo("You have unsaved changes. Do you want to save them ?") || SaveLevel();
 }

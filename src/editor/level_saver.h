@@ -14,13 +14,14 @@ class LevelSaver {
 public:
     explicit LevelSaver(TWindow& editor) : Editor(editor) {}
 
-    void CmSave();
-    void CmSaveAs();
+    // False when nothing was saved.
+    bool SaveLevel();
+    // Asks for another level's name first.
+    void SaveLevelAs();
     // Asks about unsaved changes, if there are any. True when the level may now be closed.
     bool OfferToSave();
 
 private:
-    bool SaveLevel();
     bool SaveUnder(const std::string& levelName);
     std::optional<std::string> AskSaveFileName(const std::string& levelName);
 

@@ -1,10 +1,8 @@
-// Editing, copying, deleting and finding objects, undo and redo, and the editor's two other dialogs.
+// Editing, copying, deleting and finding objects, and undo and redo.
 #include "core/game_tables.h"
 #include "core/undo.h"
 #include "dialogs/linedef_edit_dialog.h"
-#include "dialogs/preferences_dialog.h"
 #include "dialogs/sector_edit_dialog.h"
-#include "dialogs/statistics_dialog.h"
 #include "dialogs/thing_edit_dialog.h"
 #include "dialogs/vertex_dialog.h"
 #include "edit/anchors.h"
@@ -39,6 +37,12 @@ bool ConfirmDeletion(bool ofSelection)
 
 } // namespace
 
+void TEditorClient::CmEditObjects()
+{
+    const HelpTopicScope topic(HelpTopic::EditObjects);
+    EditObjects();
+}
+
 void TEditorClient::EditObjects()
 {
     if (HighlightedObject == NoObject)
@@ -66,24 +70,34 @@ void TEditorClient::CmRemoveObjects()
     const HelpTopicScope topic(HelpTopic::DeleteObjects);
     if (EditMode != ObjectKind::Things && !ConfirmDeletion(!Selected.Empty()))
         return;
-    RunOnSelection({HelpTopic::DeleteObjects, AtLeast(1), Verb{"Delete"}, Ending::Clear},
-                   [this](Selection& objects) { RemoveObjects(EditMode, objects); });
+    RunOnSelection(
+        {.topic = HelpTopic::DeleteObjects, .needs = AtLeast(1), .undoLabel = Verb{"Delete"}, .ending = Ending::Clear},
+        [this](Selection& objects) { RemoveObjects(EditMode, objects); });
 }
 
-void TEditorClient::StepThroughHistory(void (*step)())
+void TEditorClient::CmUndo()
 {
     TakeSelection();
-    step();
+    UndoOnce();
     RefreshEditor();
 }
 
-// Goes round at either end. Without a current object it starts from that end.
-void TEditorClient::StepCurrentObject(int steps)
+void TEditorClient::CmRedo()
 {
-    const int last = LastObjectIndex(EditMode);
-    const int next = HighlightedObject + steps;
-    if (last != NoObject)
-        SetCurrentObject(next > last ? 0 : next < 0 ? last : next);
+    TakeSelection();
+    RedoOnce();
+    RefreshEditor();
+}
+
+void TEditorClient::CmNextObject()
+{
+    if (ObjectCount(EditMode) > 0)
+        SetCurrentObject((HighlightedObject + 1) % ObjectCount(EditMode));
+}
+
+void TEditorClient::CmPrevObject()
+{
+    SetCurrentObject(HighlightedObject > 0 ? HighlightedObject - 1 : LastObjectIndex(EditMode));
 }
 
 void TEditorClient::CmJumpToObject()
@@ -101,19 +115,6 @@ void TEditorClient::CmJumpToObject()
     HighlightedObject = dialog.Field().Number();
     CentreOnObject(EditMode, HighlightedObject);
     RefreshView();
-}
-
-void TEditorClient::CmPreferences()
-{
-    const HelpTopicScope topic(HelpTopic::Preferences);
-    TPreferencesDialog(this, Host).Execute();
-    UpdateEditorStatus();
-}
-
-void TEditorClient::CmStatistics()
-{
-    const HelpTopicScope topic(HelpTopic::Statistics);
-    TStatisticsDialog(this).Execute();
 }
 
 } // namespace varlow

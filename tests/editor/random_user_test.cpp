@@ -110,6 +110,7 @@ protected:
                 ExpectStoredLevelIsThisOne();
             EXPECT_TRUE(!OneIn(8) || PictureIsFresh());
         }
+        User.CloseMenus();
         if (ButtonHeld)
             Map().ReleaseMouse({});
     }
@@ -127,7 +128,9 @@ private:
     void Act()
     {
         const int choice = Below(100);
-        if (choice < 25)
+        if (User.IsPopupOpen())
+            GiveCommand();
+        else if (choice < 25)
             PressKey();
         else if (choice < 45 && !ButtonHeld)
             GiveCommand();
@@ -135,8 +138,6 @@ private:
             User.ElapseTimers(100ms);
         else
             UseMouse();
-        if (User.IsPopupOpen())
-            GiveCommand();
     }
 
     void PressKey()
@@ -222,7 +223,7 @@ private:
             Map().Click(point, modifiers);
         else if (choice < 10)
             Map().Drag(point, AnyPoint(), modifiers);
-        else if (choice == 10)
+        else if (choice == 10 || !Editor().IsIdle())
             Map().Click(point, modifiers, MouseButton::Right);
         else
             Map().DoubleClick(point);

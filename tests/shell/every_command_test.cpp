@@ -81,7 +81,8 @@ protected:
         }
         Frame().StartEditor("MAP30", false);
         Map().Resize(MapSize);
-        LevelSideDefs[LevelLineDefs[0].firstSideDef] = {.yOffset = 1, .normalTexture = Name8("NO_SUCH"), .sector = NoObject};
+        LevelSideDefs[LevelLineDefs[0].firstSideDef] = {
+            .yOffset = 1, .normalTexture = Name8("NO_SUCH"), .sector = NoObject};
         LevelSectors[0].floorTexture = Name8(NoTexture);
         LevelVertices.Append({});
         for (const char* key : {"N", "O", "O", "Alt+Backspace"})

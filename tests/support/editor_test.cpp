@@ -29,6 +29,8 @@ void EditorTest::CreateLevel(int map)
 void EditorTest::OpenFromMainMenu(const std::string& key, int map)
 {
     User.ExpectDialog("Select level", [map](const Window& dialog) {
+        if (!dialog.IsChecked(LevelSelection::Doom2))
+            dialog.Click(LevelSelection::Doom2);
         dialog.Click(LevelSelection::MapButton(map));
         dialog.Click(IdOk);
     });
