@@ -44,6 +44,12 @@ enum class Kind {
 enum class Align { Left, Centre, Right };
 
 struct Item {
+    Item(Kind what, std::vector<Item> items) : kind(what), children(std::move(items)) {}
+    explicit Item(Kind what, ControlId number = NoControl, std::string label = {})
+        : kind(what), id(number), text(std::move(label))
+    {
+    }
+
     Kind kind;
     ControlId id = NoControl;
     std::string text;
@@ -82,26 +88,26 @@ private:
 
 // Items from top to bottom.
 struct Column : Item {
-    Column(std::vector<Item> items) : Item{Kind::Column, NoControl, {}, std::move(items)} {}
+    Column(std::vector<Item> items) : Item(Kind::Column, std::move(items)) {}
     Column(std::initializer_list<Item> items) : Column(std::vector(items)) {}
 };
 
 // Items from left to right.
 struct Row : Item {
-    Row(std::initializer_list<Item> items) : Item{Kind::Row, NoControl, {}, items} {}
+    Row(std::initializer_list<Item> items) : Item(Kind::Row, items) {}
 };
 
 // Items in aligned cells, row by row. Space leaves a cell empty; a stretching item stretches its column.
 struct Grid : Item {
-    Grid(int columnCount, std::vector<Item> cells) : Item{Kind::Grid, NoControl, {}, std::move(cells), columnCount} {}
+    Grid(int columnCount, std::vector<Item> cells) : Item(Kind::Grid, std::move(cells)) { columns = columnCount; }
 };
 
 // Lines of a label and a field. The label's mnemonic leads to the field.
 struct Form : Item {
-    Form(std::initializer_list<std::pair<std::string, Item>> fields) : Item{Kind::Form}
+    Form(std::initializer_list<std::pair<std::string, Item>> fields) : Item(Kind::Form)
     {
         for (const auto& [label, field] : fields) {
-            children.push_back({Kind::Label, NoControl, label});
+            children.emplace_back(Kind::Label, NoControl, label);
             children.push_back(field);
         }
     }
@@ -110,40 +116,40 @@ struct Form : Item {
 // A titled frame. The radio buttons in one group exclude each other.
 struct Group : Item {
     Group(std::string title, Item content) : Group(NoControl, std::move(title), std::move(content)) {}
-    Group(ControlId number, std::string title, Item content)
-        : Item{Kind::Group, number, std::move(title), {std::move(content)}}
+    Group(ControlId number, std::string title, Item content) : Item(Kind::Group, number, std::move(title))
     {
+        children.push_back(std::move(content));
     }
 };
 
 // Groups that share one place, which is as large as the largest. TControl::Show brings one to the front.
 struct Pages : Item {
-    Pages(std::initializer_list<Item> pages) : Item{Kind::Pages, NoControl, {}, pages} {}
+    Pages(std::initializer_list<Item> pages) : Item(Kind::Pages, pages) {}
 };
 
 // The row of buttons that ends a dialog. Enter presses the first.
 struct Buttons : Item {
-    Buttons(std::initializer_list<Item> buttons) : Item{Kind::Buttons, NoControl, {}, buttons} {}
+    Buttons(std::initializer_list<Item> buttons) : Item(Kind::Buttons, buttons) {}
 };
 
 // Soaks up the spare room of its row or column.
 struct Space : Item {
-    Space() : Item{Kind::Space} {}
+    Space() : Item(Kind::Space) {}
 };
 
 // A dividing line across its row or column.
 struct Rule : Item {
-    Rule() : Item{Kind::Rule} {}
+    Rule() : Item(Kind::Rule) {}
 };
 
 // A fixed text. Its mnemonic leads to the next control.
 struct Label : Item {
-    explicit Label(std::string label) : Item{Kind::Label, NoControl, std::move(label)} {}
+    explicit Label(std::string label) : Item(Kind::Label, NoControl, std::move(label)) {}
 };
 
 template <Kind ControlKind>
 struct Numbered : Item {
-    explicit Numbered(ControlId number, std::string label = {}) : Item{ControlKind, number, std::move(label)} {}
+    explicit Numbered(ControlId number, std::string label = {}) : Item(ControlKind, number, std::move(label)) {}
 };
 using Static = Numbered<Kind::Static>; // a text that the program sets; '&' is an ordinary character in it
 using Edit = Numbered<Kind::Edit>;
@@ -157,7 +163,7 @@ using Slider = Numbered<Kind::Slider>;
 
 // Room for a window that the program makes; see TDialog::Place.
 struct Placeholder : Item {
-    Placeholder(ControlId number, Size size) : Item{Kind::Placeholder, number} { pixels = size; }
+    Placeholder(ControlId number, Size size) : Item(Kind::Placeholder, number) { pixels = size; }
 };
 
 inline const Button Ok{IdOk, "&OK"};

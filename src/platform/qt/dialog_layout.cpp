@@ -1,14 +1,12 @@
 #include "platform/qt/dialog_layout.h"
 
-#include "platform/qt/control_widgets.h"
+#include "platform/qt/control_factory.h"
 #include "platform/qt/native.h"
 
 #include <QBoxLayout>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QProgressBar>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -22,9 +20,6 @@ using namespace layout;
 constexpr int DialogMargin = 12;
 constexpr int Spacing = 6;
 constexpr int BlockSpacing = 12;
-constexpr int FieldPadding = 14;
-constexpr int DefaultEditWidth = 7;
-constexpr int ComboLines = 20;
 
 bool IsLayout(const Item& item)
 {
@@ -47,11 +42,6 @@ int SpacingOf(const std::vector<Item>& items)
     return std::ranges::any_of(items, isBlock) ? BlockSpacing : Spacing;
 }
 
-Qt::Alignment AlignmentOf(const Item& item)
-{
-    return item.align == Align::Centre ? Qt::AlignHCenter : item.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
-}
-
 // A text aligns itself inside its cell; any other control keeps its size and is aligned as a whole.
 Qt::Alignment CellAlignment(const Item& item)
 {
@@ -59,18 +49,11 @@ Qt::Alignment CellAlignment(const Item& item)
     return isText || item.align == Align::Left ? Qt::Alignment() : AlignmentOf(item);
 }
 
-void ApplySize(QWidget& widget, const Item& item)
+QWidget* NewRule(QFrame::Shape shape)
 {
-    const QFontMetrics metrics = widget.fontMetrics();
-    const bool isField = item.kind == Kind::Edit || item.kind == Kind::Button;
-    const int characters = item.characters == 0 && item.kind == Kind::Edit ? DefaultEditWidth : item.characters;
-    const int width = characters * metrics.horizontalAdvance(u'0') + FieldPadding;
-    if (characters != 0 && (item.wrapped || (isField && item.stretch == 0)))
-        widget.setFixedWidth(width);
-    else if (characters != 0)
-        widget.setMinimumWidth(width);
-    if (item.lines != 0)
-        widget.setMinimumHeight(item.lines * (metrics.height() + 2) + 2);
+    auto* rule = new QFrame;
+    rule->setFrameStyle(static_cast<int>(shape) | QFrame::Sunken);
+    return rule;
 }
 
 class Builder {
@@ -106,7 +89,7 @@ private:
             if (item.kind == Kind::Space)
                 box->addStretch(item.stretch);
             else if (item.kind == Kind::Rule)
-                box->addWidget(MakeRule(item, direction == QBoxLayout::TopToBottom ? QFrame::HLine : QFrame::VLine));
+                box->addWidget(NewRule(direction == QBoxLayout::TopToBottom ? QFrame::HLine : QFrame::VLine));
             else if (IsLayout(item))
                 box->addLayout(MakeLayout(item), item.stretch);
             else
@@ -150,25 +133,22 @@ private:
         return row;
     }
 
-    QWidget* MakeRule(const Item& item, QFrame::Shape shape)
-    {
-        auto* rule = new QFrame;
-        rule->setFrameStyle(static_cast<int>(shape) | QFrame::Sunken);
-        return Register(rule, item);
-    }
-
     QWidget* MakeWidget(const Item& item)
     {
-        QWidget* widget = NewWidget(item);
-        if (item.fixedPitch)
-            widget->setFont(FixedPitchFont());
-        ApplySize(*widget, item);
-        if (item.children.empty() && widget->focusPolicy() != Qt::NoFocus) {
-            TabOrder.push_back(widget);
+        if (item.kind == Kind::Group)
+            return Register(NewGroup(item), item);
+        if (item.kind == Kind::Pages)
+            return NewPages(item);
+
+        QWidget* control = NewControl(item);
+        if (item.kind == Kind::Label && item.text.find('&') != std::string::npos) {
+            MnemonicLabel = static_cast<QLabel*>(control);
+        } else if (control->focusPolicy() != Qt::NoFocus) {
+            TabOrder.push_back(control);
             if (MnemonicLabel)
-                std::exchange(MnemonicLabel, nullptr)->setBuddy(widget);
+                std::exchange(MnemonicLabel, nullptr)->setBuddy(control);
         }
-        return Register(widget, item);
+        return Register(control, item);
     }
 
     QWidget* Register(QWidget* widget, const Item& item)
@@ -178,37 +158,6 @@ private:
             Controls[item.id] = widget;
         }
         return widget;
-    }
-
-    QWidget* NewWidget(const Item& item)
-    {
-        switch (item.kind) {
-        case Kind::Group:
-            return NewGroup(item);
-        case Kind::Pages:
-            return NewPages(item);
-        case Kind::Label:
-        case Kind::Static:
-            return NewText(item);
-        case Kind::Edit:
-            return new EditWidget;
-        case Kind::Button:
-            return NewButton(item);
-        case Kind::CheckBox:
-            return new QCheckBox(ToQt(item.text));
-        case Kind::Radio:
-            return new RadioWidget(ToQt(item.text));
-        case Kind::List:
-            return new ListWidget;
-        case Kind::Combo:
-            return NewCombo();
-        case Kind::Gauge:
-            return NewGauge();
-        case Kind::Slider:
-            return new SliderWidget;
-        default:
-            return NewPlaceholder(item);
-        }
     }
 
     QWidget* NewGroup(const Item& item)
@@ -224,57 +173,6 @@ private:
         for (const Item& page : item.children)
             pages->addWidget(MakeWidget(page));
         return pages;
-    }
-
-    QWidget* NewText(const Item& item)
-    {
-        auto* label = new StaticWidget;
-        label->setTextFormat(Qt::PlainText);
-        label->setText(ToQt(item.text));
-        label->setAlignment(AlignmentOf(item) | Qt::AlignVCenter);
-        label->setWordWrap(item.wrapped);
-        if (item.framed) {
-            label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-            label->setMargin(2);
-            label->setBackgroundRole(QPalette::AlternateBase); // not an edit's white, which invites typing
-            label->setAutoFillBackground(true);
-        }
-        if (item.kind == Kind::Label && label->text().contains(u'&'))
-            MnemonicLabel = label;
-        return label;
-    }
-
-    static QWidget* NewButton(const Item& item)
-    {
-        auto* button = new QPushButton(ToQt(item.text));
-        // Enter stays with OK after a click on one of the buttons among the fields.
-        button->setAutoDefault(false);
-        return button;
-    }
-
-    static QWidget* NewCombo()
-    {
-        auto* combo = new QComboBox;
-        // A list with a scroll bar; the style's own popup would fill the screen and measure every line.
-        combo->setStyleSheet("combobox-popup: 0");
-        combo->setMaxVisibleItems(ComboLines);
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        static_cast<QListView*>(combo->view())->setUniformItemSizes(true);
-        return combo;
-    }
-
-    static QWidget* NewGauge()
-    {
-        auto* gauge = new QProgressBar;
-        gauge->setValue(0);
-        return gauge;
-    }
-
-    static QWidget* NewPlaceholder(const Item& item)
-    {
-        auto* place = new QWidget;
-        place->setFixedSize(ToQt(item.pixels));
-        return place;
     }
 
     QLabel* MnemonicLabel = nullptr;
