@@ -18,7 +18,7 @@ Item NameColumn()
 Item SliderColumn(const std::string& title, ControlId slider, ControlId value)
 {
     return Column{
-        Label{title}.Wrapped().Wide(10).High(2).Aligned(Align::Centre),
+        Label{title}.Wrapped().Wide(8).High(2).Aligned(Align::Centre),
         Slider{slider}.Stretch().Aligned(Align::Centre),
         Static{value, "-"}.Aligned(Align::Centre),
     };
@@ -30,7 +30,6 @@ Item PicturePanel(Size room)
 {
     return Row{
         Column{Placeholder{ViewBitmap::Frame, room}, Space{}},
-        Rule{},
         SliderColumn("Zoom factor", ViewBitmap::ZoomSlider, ViewBitmap::ZoomLabel),
         SliderColumn("Gamma Correction", ViewBitmap::GammaSlider, ViewBitmap::GammaLabel),
     };

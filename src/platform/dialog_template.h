@@ -161,7 +161,7 @@ using Combo = Numbered<Kind::Combo>;
 using Gauge = Numbered<Kind::Gauge>;
 using Slider = Numbered<Kind::Slider>;
 
-// Room for a window that the program makes; see TDialog::Place.
+// A dark field, the room for a window that the program makes; see TDialog::Place.
 struct Placeholder : Item {
     Placeholder(ControlId number, Size size) : Item(Kind::Placeholder, number) { pixels = size; }
 };

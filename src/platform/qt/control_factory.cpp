@@ -16,6 +16,7 @@ using namespace layout;
 constexpr int FieldPadding = 14;
 constexpr int DefaultEditWidth = 7;
 constexpr int ComboLines = 20;
+constexpr QColor PlaceholderColour(48, 48, 48);
 
 QWidget* NewText(const Item& item)
 {
@@ -63,6 +64,12 @@ QWidget* NewPlaceholder(const Item& item)
 {
     auto* place = new QWidget;
     place->setFixedSize(ToQt(item.pixels));
+    // Not the role Window, whose colour the scroll bars of the window inside would inherit.
+    QPalette colours;
+    colours.setColor(QPalette::Dark, PlaceholderColour);
+    place->setPalette(colours);
+    place->setBackgroundRole(QPalette::Dark);
+    place->setAutoFillBackground(true);
     return place;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/qt/native.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -94,8 +95,16 @@ void EditWidget::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     // The user is not done with the field when another window comes to the front or the dialog closes.
     const bool movedOn = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-    if (FocusLost && movedOn && isVisible())
-        FocusLost();
+    if (!FocusLost || !movedOn || !isVisible())
+        return;
+
+    const bool mouseWasDown = QGuiApplication::mouseButtons() != Qt::NoButton;
+    FocusLost();
+    // A message box of the handler's has then swallowed the release, and the press is yet to reach its button.
+    auto* pressed = qobject_cast<QAbstractButton*>(window()->focusWidget());
+    if (pressed && mouseWasDown && QGuiApplication::mouseButtons() == Qt::NoButton)
+        QMetaObject::invokeMethod(
+            pressed, [pressed] { pressed->setDown(false); }, Qt::QueuedConnection);
 }
 
 void RadioWidget::BecomeTabStopOfGroup()

@@ -132,6 +132,7 @@ void TDialog::SetBackdrop(const TBitmap& picture)
 void TDialog::Place(TWindow& window, ControlId placeholder)
 {
     WidgetOf(window).setParent(WidgetOf<DialogWidget>(*this).Controls.at(placeholder));
+    WidgetOf(window).setBackgroundRole(QPalette::Window); // on the inherited dark one, its border would turn white
     WidgetOf(window).show();
 }
 

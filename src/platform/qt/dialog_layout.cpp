@@ -27,9 +27,16 @@ bool IsLayout(const Item& item)
     return std::ranges::count(Layouts, item.kind) != 0;
 }
 
-bool HoldsList(const Item& item)
+bool Holds(const Item& item, Kind kind)
 {
-    return item.kind == Kind::List || std::ranges::any_of(item.children, HoldsList);
+    return item.kind == kind ||
+           std::ranges::any_of(item.children, [kind](const Item& child) { return Holds(child, kind); });
+}
+
+// Only a list has any use for more room, and it would dwarf a placeholder, which cannot grow with it.
+bool IsResizable(const Item& content)
+{
+    return Holds(content, Kind::List) && !Holds(content, Kind::Placeholder);
 }
 
 // Groups, and columns that stand side by side, need more air between them than single controls.
@@ -185,8 +192,7 @@ ControlMap BuildDialog(QWidget& dialog, const Item& content)
     Builder builder;
     QLayout* layout = builder.MakeLayout(content);
     layout->setContentsMargins(DialogMargin, DialogMargin, DialogMargin, DialogMargin);
-    // Only a list has any use for more room.
-    layout->setSizeConstraint(HoldsList(content) ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
+    layout->setSizeConstraint(IsResizable(content) ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
     dialog.setLayout(layout);
 
     if (builder.DefaultButton)

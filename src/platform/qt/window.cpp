@@ -122,6 +122,12 @@ int RunModally(QDialog& dialog)
     if (waiting)
         QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     dialog.setWindowModality(Qt::WindowModal);
+    // A click on a blocked owner does nothing else, but Qt still hands it the keyboard, which it cannot use.
+    const QObject whileRunning;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &whileRunning, [&dialog](const QWindow* focused) {
+        if (focused && QApplication::activeModalWidget() == &dialog && focused->isAncestorOf(dialog.windowHandle()))
+            dialog.activateWindow();
+    });
     const int result = dialog.exec();
     if (waiting)
         QGuiApplication::restoreOverrideCursor();
