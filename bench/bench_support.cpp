@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "platform/application.h"
 #include "platform/message_box.h"
+#include "platform/system.h"
 
 #include <cstdlib>
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
         return 1;
 
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    KeepFreedMemory();
     const WindowSystem windowSystem;
     const MessageBoxRedirect answerYes(
         [](const MessageBox& box) { return box.buttons == BoxButtons::Ok ? Answer::Ok : Answer::Yes; });

@@ -9,7 +9,6 @@
 #include "edit/related_objects.h"
 #include "edit/transforms.h"
 
-#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -18,31 +17,21 @@ namespace {
 
 using enum ObjectKind;
 
-// In place. A table that had to grow anew each time would measure how fast the system hands out fresh pages, which it
-// is asked for only on the large level.
-template <class Record>
-void Restore(Block<Record>& table, const Block<Record>& saved)
-{
-    table.Resize(saved.Count());
-    std::ranges::copy(saved, table.begin());
-}
-
-// Times an operation, each time on the level and the selection as they are now.
+// Times an operation as a mapper pays for it: within its undo step, and on tables without spare room, as loading and
+// Undo leave them. The Undo between two runs only swaps the tables.
 void Repeat(benchmark::State& state, const Selection& selected, const std::function<void(Selection&)>& operation)
 {
-    const UndoRecord start = SnapshotLevel({});
+    ResetUndoStore();
     for ([[maybe_unused]] const auto iteration : state) {
         Selection selection = selected;
-        operation(selection);
-
-        state.PauseTiming();
-        Restore(LevelThings, start.things);
-        Restore(LevelVertices, start.vertices);
-        Restore(LevelLineDefs, start.lineDefs);
-        Restore(LevelSideDefs, start.sideDefs);
-        Restore(LevelSectors, start.sectors);
-        state.ResumeTiming();
+        {
+            const UndoStep step("Benchmark");
+            operation(selection);
+        }
+        if (PeekUndoRecord())
+            UndoOnce();
     }
+    ReleaseUndoStore();
 }
 
 void DeleteAll(benchmark::State& state, ObjectKind kind)

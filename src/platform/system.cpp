@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include <malloc.h>
+
 namespace varlow {
 
 std::uint32_t TickCount()
@@ -25,6 +27,16 @@ std::uint64_t FreeMemoryBytes()
         memoryInfo.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }
     return 0;
+}
+
+void KeepFreedMemory()
+{
+#ifdef __GLIBC__
+    constexpr int Megabyte = 1024 * 1024;
+    mallopt(M_TRIM_THRESHOLD, 32 * Megabyte);
+    // A larger block is returned to the system as soon as it is freed. No table of a level is that large.
+    mallopt(M_MMAP_THRESHOLD, 4 * Megabyte);
+#endif
 }
 
 std::filesystem::path ProgramFileName()
