@@ -1,5 +1,12 @@
 // Most candidates for a partition are vertical or horizontal, and for those the sides can be counted by comparing
 // single coordinates, for many candidates at once. Only the few that this leaves in doubt have to be tried in full.
+//
+// 1. A strip is a range of x with the candidates in it. A seg that lies wholly west or east of the strip is on the same
+//    side of them all, so it is kept only as a count. If those counts alone are too uneven to win, the whole strip is
+//    dropped. Otherwise it is halved, until few candidates are left in it.
+// 2. These are tallied in batches, one candidate to a lane of a vector instruction, against the segs of the strip.
+// 3. Whether a crossing splits a seg depends on how close it is to an end, which a seg's box cannot always tell. A
+//    candidate with such a crossing is given to PartitionContest::Try, if it can still win; the others are entered.
 #pragma once
 
 #include "build/partition_contest.h"
@@ -19,12 +26,14 @@ class ParallelScreen {
 public:
     explicit ParallelScreen(PartitionContest& contest) : Contest(contest) {}
 
-    // Enters every seg of this orientation that could win. There are at most MaxObjectCount segs.
+    // Enters every seg of this orientation that could win. They are the list that the contest has begun with, and there
+    // are at most MaxObjectCount segs.
     void TryAll(std::span<const Seg> segs, Orientation orientation);
 
 private:
+    // All numbers have 16 bits, so that many fit into one vector register.
     struct Candidate {
-        std::int16_t index;
+        std::int16_t index; // in the list
         std::int16_t x;
         std::int16_t fromY;
         std::int16_t toY;
@@ -55,6 +64,7 @@ private:
     void ScreenBatch(const Strip& strip, std::span<const Candidate> candidates);
 
     PartitionContest& Contest;
+    // Memory for the strips, kept from one list to the next.
     std::vector<Candidate> Candidates;
     std::vector<Outline> Outlines;
     // The outlines of the two halves of a strip, for each depth. A range of 16 bits can be halved 16 times.

@@ -16,10 +16,10 @@ constexpr auto SpreadBits = [] {
     return spread;
 }();
 
-// Cuts a range of coordinates into equal strips, by a multiplication in fixed point.
-class Strips {
+// Cuts a range of coordinates into equal parts, by a multiplication in fixed point.
+class GridAxis {
 public:
-    Strips(int min, int max, int count) : Min(min), Scale((count << FractionBits) / (max - min + 1)) {}
+    GridAxis(int min, int max, int count) : Min(min), Scale((count << FractionBits) / (max - min + 1)) {}
     int Of(int coordinate) const { return ((coordinate - Min) * Scale) >> FractionBits; }
 
 private:
@@ -41,8 +41,8 @@ void SegGrid::Fill(std::span<const Seg> segs)
     CellOfSeg.resize(segCount);
 
     const MapBox bounds = ComputeSegBoundingBox(segs);
-    const Strips columns(bounds.minX, bounds.maxX, 1 << Divisions);
-    const Strips rows(bounds.minY, bounds.maxY, 1 << Divisions);
+    const GridAxis columns(bounds.minX, bounds.maxX, 1 << Divisions);
+    const GridAxis rows(bounds.minY, bounds.maxY, 1 << Divisions);
     for (int i = 0; i < segCount; ++i) {
         const Seg& seg = segs[i];
         CellOfSeg[i] = firstFinest + SpreadBits[columns.Of((seg.from.x + seg.to.x) / 2)] +

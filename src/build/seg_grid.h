@@ -1,5 +1,9 @@
 // A list of segs sorted into a pyramid of ever finer grids, so that all the segs of a cell that lies on one side of a
 // line can be counted at once.
+//
+// Cell 0 is the whole grid, cells 1 to 4 are its quarters, 5 to 20 are theirs, and so on, until the finest cells hold
+// only a few segs each. A seg belongs to the one finest cell in which its middle lies, and to that cell's ancestors, so
+// the cells of one depth count every seg exactly once.
 #pragma once
 
 #include "build/seg.h"
@@ -14,7 +18,7 @@ public:
     static constexpr int SubcellCount = 4;
     static constexpr int WholeGrid = 0;
     static constexpr int MaxDivisions = 6;
-    static constexpr int MaxCellCount = (4 << 2 * MaxDivisions) / 3;
+    static constexpr int MaxCellCount = (4 << 2 * MaxDivisions) / 3; // 1 + 4 + 16 + ...
 
     struct Cell {
         MapBox box = MapBox::Empty(); // around the whole of its segs, which may reach into other cells
@@ -39,8 +43,8 @@ public:
 private:
     int Divisions = 0;
     std::vector<Cell> Cells;
-    std::vector<Seg> Segs;
-    std::vector<int> CellOfSeg;
+    std::vector<Seg> Segs;      // in the order of their cells
+    std::vector<int> CellOfSeg; // needed only while filling
 };
 
 } // namespace varlow

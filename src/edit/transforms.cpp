@@ -77,11 +77,11 @@ bool TranslateObjects(ObjectKind kind, const Selection& selection, MapPoint to, 
     return true;
 }
 
-bool TransformObjects(ObjectKind kind, const Selection& selection, double angle, double scale)
+void TransformObjects(ObjectKind kind, const Selection& selection, double angle, double scale)
 {
     MovingPoints points(kind, selection);
     if (points.Positions.empty())
-        return true;
+        return;
 
     MeanPoint mean;
     for (const MapPoint position : points.Positions)
@@ -91,10 +91,8 @@ bool TransformObjects(ObjectKind kind, const Selection& selection, double angle,
     for (MapPoint& position : points.Positions)
         position = SnapToGrid(centre + RotateScaleOffset(position - centre, angle, scale), grid);
 
-    if (!FitCoordinateRange(points.Positions))
-        return false;
-    points.Store();
-    return true;
+    if (FitCoordinateRange(points.Positions))
+        points.Store();
 }
 
 } // namespace varlow

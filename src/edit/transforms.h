@@ -16,8 +16,8 @@ bool DuplicateObjects(ObjectKind kind, Selection& selection);
 void BeginTranslation(MapPoint from, int grid);
 bool TranslateObjects(ObjectKind kind, const Selection& selection, MapPoint to, int grid);
 
-// About the centre of the objects, counter-clockwise by an angle in radians. False when that would leave the coordinate
-// range, which is reported.
-bool TransformObjects(ObjectKind kind, const Selection& selection, double angle, double scale);
+// About the centre of the objects, counter-clockwise by an angle in radians. What would leave the coordinate range
+// is reported and changes nothing.
+void TransformObjects(ObjectKind kind, const Selection& selection, double angle, double scale);
 
 } // namespace varlow

@@ -54,6 +54,28 @@ TEST_F(BuildProgress, IsGoneBeforeAFailureIsReported)
     EXPECT_EQ(User.Boxes().size(), 1);
 }
 
+TEST_F(BuildProgress, HearsTheUserDuringARebuildOnlyWithABuildPriority)
+{
+    CloseLevel();
+    LoadMainWad(Freedoom2);
+    OpenLevel("MAP12");
+    bool heard = false;
+    User.OnDispatch([&] {
+        heard = Dialog() && Dialog()->Value(NodesGauge) > 0 && Dialog()->Value(NodesGauge) < 100;
+        if (heard)
+            Dialog()->Minimise();
+        return heard;
+    });
+
+    for (const int priority : {0, 1}) {
+        OptBuildPriority = priority;
+        LevelGeometryChanged = true;
+        EXPECT_TRUE(WriteLevelWad("saved.wad", "MAP12"));
+        EXPECT_EQ(heard, priority > 0);
+        EXPECT_TRUE(MainWindow()->IsVisible());
+    }
+}
+
 TEST_F(BuildProgress, ExpectsOneSegForEachSideDefAndEachSplit)
 {
     const TLevelProgressDialog dialog;
