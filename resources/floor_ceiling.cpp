@@ -7,9 +7,9 @@ using namespace layout;
 Item Fields()
 {
     return Form{{"Ceiling texture:", NameLeftOfList(CeilingTexture)},
-                {"Ceiling height:", Edit{CeilingHeight}.Wide(NameWidth)},
+                {"Ceiling height:", Edit{CeilingHeight}.FixedPitch().Wide(NameWidth)},
                 {"Floor texture:", NameLeftOfList(FloorTexture)},
-                {"Floor height:", Edit{FloorHeight}.Wide(NameWidth)}};
+                {"Floor height:", Edit{FloorHeight}.FixedPitch().Wide(NameWidth)}};
 }
 
 } // namespace varlow::FloorCeiling

@@ -125,6 +125,17 @@ TEST_F(EditingSessionTest, PreferencesTakeEffectAtOnce)
     EditFirstObject(Cmd::LineDefsMode);
 }
 
+TEST_F(EditingSessionTest, AClickOnTheMapBehindADialogLeavesTheKeyboardWithTheDialog)
+{
+    OpenRoom();
+    User.ExpectDialog("Vertex edit", [this](const Window& dialog) {
+        User.Client().Click(Point{2, 2});
+        EXPECT_TRUE(dialog.HasKeyboard());
+        dialog.Press("Escape");
+    });
+    EditFirstObject(Cmd::VerticesMode);
+}
+
 TEST_F(EditingSessionTest, AHereticWadGetsHereticsLists)
 {
     const Lumps emptyLists{{"TEXTURE1", Longs({0})}, {"F1_START", {}}, {"F1_END", {}}};

@@ -35,6 +35,7 @@ public:
     explicit Window(std::shared_ptr<State> state) : Shown(std::move(state)) {}
 
     bool IsOpen() const;
+    bool HasKeyboard() const;
     std::string Caption() const;
     Rect ScreenRect() const;
     void Resize(Size size) const;

@@ -84,6 +84,11 @@ bool Window::IsOpen() const
     return Shown->widget && Shown->widget->isVisible();
 }
 
+bool Window::HasKeyboard() const
+{
+    return Shown->widget->isActiveWindow();
+}
+
 std::string Window::Caption() const
 {
     return Shown->widget->windowTitle().toStdString();
