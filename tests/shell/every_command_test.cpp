@@ -81,14 +81,14 @@ protected:
         }
         Frame().StartEditor("MAP30", false);
         Map().Resize(MapSize);
-        LevelSideDefs[LevelLineDefs[0].firstSideDef] = {
+        LevelSideDefs[LevelLineDefs[1].firstSideDef] = {
             .yOffset = 1, .normalTexture = Name8("NO_SUCH"), .sector = NoObject};
         LevelSectors[0].floorTexture = Name8(NoTexture);
         LevelVertices.Append({});
         for (const char* key : {"N", "O", "O", "Alt+Backspace"})
             Map().Press(key);
         Frame().SendCommand(mode.command);
-        Map().Type("m");
+        Map().Type("nm");
     }
 
     int WindowsShown = 0;
