@@ -40,6 +40,25 @@ TEST_F(Messages, BoxesHaveTheirCaptionsAndHoldAtMost255Characters)
     EXPECT_THAT(User.Boxes()[1], FieldsAre("Confirmation", "Sure?", BoxIcon::Question, BoxButtons::YesNo));
 }
 
+TEST_F(Messages, ABoxWidensForASentenceAndNeverBreaksItBeforeTheQuestionMark)
+{
+    Picture shown;
+    User.OnOtherBoxes([&](const MessageBox& box) {
+        shown = User.Find(box.caption)->Grab();
+        return Answer::No;
+    });
+    const auto boxEndingWith = [&](const std::string& lastLine) {
+        AskYesNo("Taller\nthan\nthe\nicon\n%s", lastLine);
+        return shown;
+    };
+    EXPECT_EQ(boxEndingWith("Some entries will be missing in the file built if you cancel this operation").size.height,
+              boxEndingWith("Sure ?").size.height);
+
+    // At one of these lengths the last word fits on the line and the mark does not.
+    for (std::string words(40, 'o'); words.size() < 160; words += " i")
+        ASSERT_TRUE(boxEndingWith(words + " ?") == boxEndingWith(words + "\u00A0?")) << words;
+}
+
 TEST_F(Messages, ALongOperationPutsBackTheFirst79CharactersOfTheStatusAsPlainText)
 {
     std::vector<std::string> shown;

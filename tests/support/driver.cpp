@@ -51,7 +51,8 @@ MessageBox Read(const QMessageBox& box)
     BoxButtons buttons = box.button(QMessageBox::Retry) ? BoxButtons::RetryCancel : BoxButtons::Ok;
     if (const QAbstractButton* no = box.button(QMessageBox::No))
         buttons = no->property("default").toBool() ? BoxButtons::YesNoDefaultNo : BoxButtons::YesNo;
-    return {box.windowTitle().toStdString(), box.text().toStdString(), icons.at(box.icon()), buttons};
+    const QString text = box.text().replace(QChar::Nbsp, u' ');
+    return {box.windowTitle().toStdString(), text.toStdString(), icons.at(box.icon()), buttons};
 }
 
 void Press(QMessageBox& box, Answer answer)

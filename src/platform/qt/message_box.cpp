@@ -3,10 +3,18 @@
 #include "platform/qt/native.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace varlow {
 namespace {
+
+constexpr int LongestLine = 110;
+constexpr double LargestShareOfScreen = 0.45;
 
 std::function<Answer(const MessageBox&)> Redirect;
 
@@ -15,7 +23,30 @@ class BoxWidget : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
+    void SetPlainText(QString text)
+    {
+        // A line must not be broken at the blank before a closing mark.
+        for (const QChar mark : {u'?', u'!'})
+            text.replace(QString(u' ') + mark, QString(QChar::Nbsp) + mark);
+        setTextFormat(Qt::PlainText);
+        setText(text);
+        WidenForText();
+    }
+
 private:
+    // Left to itself, Qt wraps a sentence of some sixty characters.
+    void WidenForText()
+    {
+        auto* label = findChild<QLabel*>("qt_msgbox_label");
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (!label || !grid)
+            return;
+        label->setWordWrap(false);
+        const int limit = std::min(LongestLine * fontMetrics().averageCharWidth(),
+                                   qRound(screen()->availableSize().width() * LargestShareOfScreen));
+        grid->setColumnMinimumWidth(grid->columnCount() - 1, std::min(label->sizeHint().width(), limit));
+    }
+
     bool NeedsAnswer() const { return standardButtons().testFlag(Yes); }
 
     void keyPressEvent(QKeyEvent* event) override
@@ -93,8 +124,7 @@ Answer ShowMessageBox(const MessageBox& box)
 
     const ButtonSet buttons = ButtonsOf(box.buttons);
     BoxWidget widget(IconOf(box.icon), ToQt(box.caption), {}, buttons.byDefault | buttons.other, ActiveOwner());
-    widget.setTextFormat(Qt::PlainText);
-    widget.setText(ToQt(box.text));
+    widget.SetPlainText(ToQt(box.text));
     widget.setDefaultButton(buttons.byDefault);
     return AnswerOf(RunModally(widget));
 }
