@@ -1,7 +1,12 @@
 // The frame's client while no level is edited: an empty window that handles the commands of the main menu.
 #pragma once
 
+#include "core/wad_file.h"
+#include "platform/file_dialog.h"
 #include "platform/frame_window.h"
+
+#include <optional>
+#include <string>
 
 namespace varlow {
 
@@ -10,6 +15,11 @@ public:
     TMainClient();
 
 private:
+    using FileChooser = std::optional<std::string> (*)(FileDialogSettings&);
+
+    std::optional<std::string> AskForFile(FileChooser choose);
+    void BuildIntoChosenFile(WadType type);
+
     void CmOpenPatchWad();
     void CmSaveObject();
     void CmBuildMainWad();
@@ -26,6 +36,8 @@ private:
     void CmViewFloorTextures();
     void CmExit();
     void CmHelpMainMenu();
+
+    FileDialogSettings FileDialogData{"Wad Files (*.WAD)|*.WAD|Raw Files (*.RAW)|*.RAW|All Files (*.*)|*.*|"};
 };
 
 } // namespace varlow

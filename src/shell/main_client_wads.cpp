@@ -5,7 +5,6 @@
 #include "dialogs/master_dialog.h"
 #include "dialogs/view_entry_dialog.h"
 #include "dialogs/wadlist_dialog.h"
-#include "platform/file_dialog.h"
 #include "shell/main_client.h"
 #include "shell/object_names.h"
 
@@ -16,12 +15,6 @@ namespace varlow {
 namespace {
 
 constexpr std::size_t FewestPatchWadsToGroup = 2;
-
-std::optional<std::string> AskForFile(std::optional<std::string> (*choose)(FileDialogSettings&))
-{
-    FileDialogSettings settings{"Wad Files (*.WAD)|*.WAD|Raw Files (*.RAW)|*.RAW|All Files (*.*)|*.*|"};
-    return choose(settings);
-}
 
 bool RefusedAsInUse(const std::string& fileName)
 {
@@ -37,16 +30,6 @@ void WriteOutput(const std::string& fileName, const std::function<void(OutputFil
         ShowNotification("Error opening output file \"%s\"", fileName);
 }
 
-void BuildIntoChosenFile(WadType type)
-{
-    const std::optional<std::string> fileName = AskForFile(ChooseFileToSave);
-    if (!fileName)
-        return;
-    if (FindOpenWad(*fileName))
-        return ShowNotification("File \"%s\" is opened and cannot be overwritten.", *fileName);
-    BuildWadFile(*fileName, type);
-}
-
 // A lump's name may hold any character, and must not lead out of the current directory.
 std::string FileNamedAfter(std::string lumpName)
 {
@@ -55,6 +38,23 @@ std::string FileNamedAfter(std::string lumpName)
 }
 
 } // namespace
+
+std::optional<std::string> TMainClient::AskForFile(FileChooser choose)
+{
+    // Of the last choice only the folder is proposed again.
+    FileDialogData.fileName = std::filesystem::path(FileDialogData.fileName).remove_filename();
+    return choose(FileDialogData);
+}
+
+void TMainClient::BuildIntoChosenFile(WadType type)
+{
+    const std::optional<std::string> fileName = AskForFile(ChooseFileToSave);
+    if (!fileName)
+        return;
+    if (FindOpenWad(*fileName))
+        return ShowNotification("File \"%s\" is opened and cannot be overwritten.", *fileName);
+    BuildWadFile(*fileName, type);
+}
 
 void TMainClient::CmOpenPatchWad()
 {

@@ -60,6 +60,19 @@ TEST_F(WadCommands, OpeningAPatchWadClosesTheOneThatItHides)
     EXPECT_EQ(OpenWadList.size(), 2U);
 }
 
+TEST_F(WadCommands, AFileOpensByItsNameInAnyCaseAndTheNextDialogStartsInItsFolder)
+{
+    fs::create_directory("Cartes été");
+    WriteWad("Cartes été/Level.wad", "PWAD", {{"NEW"}});
+    User.ExpectFileDialog("cartes été/LEVEL.WAD");
+    User.Main().Type("r");
+    EXPECT_TRUE(FindLumpEntry("NEW"));
+
+    User.ExpectFileDialog(std::nullopt);
+    User.Main().Type("b");
+    EXPECT_EQ(User.ProposedFileName().filename(), "Cartes été");
+}
+
 TEST_F(WadCommands, SaveObjectWritesALumpNamedInAnyCaseToExactlyTheChosenFile)
 {
     ExpectObjectName("playpal");

@@ -1,12 +1,18 @@
 #include "platform/file_dialog.h"
 
+#include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/qt/native.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTreeView>
 
 namespace varlow {
 namespace {
+
+constexpr int WidthInCharacters = 130;
 
 // Each description already holds its pattern in brackets, which is the form that Qt reads.
 QStringList NameFilters(std::string_view filter)
@@ -29,14 +35,37 @@ public:
         const QFileInfo proposal(ToQt(settings.fileName));
         setDirectory(settings.fileName.empty() ? QDir::currentPath() : proposal.absolutePath());
         selectFile(proposal.fileName());
+        FitColumns();
     }
 
 private:
+    // Qt's own widths cut the size, the type and the date.
+    void FitColumns()
+    {
+        if (const auto* details = findChild<QTreeView*>("treeView")) {
+            details->header()->setStretchLastSection(false);
+            details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+            details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        }
+        resize(sizeHint().expandedTo({WidthInCharacters * fontMetrics().averageCharWidth(), 0}));
+    }
+
+    // Qt would not find a file whose name is typed in another case.
+    void CorrectSpelling(const QFileInfo& choice)
+    {
+        auto* field = findChild<QLineEdit*>("fileNameEdit");
+        if (const auto path = ResolveFileName(choice.filePath().toStdString()); path && field && !choice.exists())
+            field->setText(ToQt(path->string()));
+    }
+
     void accept() override
     {
         const QFileInfo choice(selectedFiles().value(0));
-        if (acceptMode() == AcceptOpen || !choice.isFile() || ConfirmOverwrite(choice.fileName().toStdString()))
-            QFileDialog::accept();
+        if (acceptMode() == AcceptOpen)
+            CorrectSpelling(choice);
+        else if (choice.isFile() && !ConfirmOverwrite(choice.fileName().toStdString()))
+            return;
+        QFileDialog::accept();
     }
 };
 
