@@ -26,6 +26,7 @@ std::string RowText(int row)
 TMasterDialog::TMasterDialog(TWindow* parent) : TCenterDialog(parent, MasterListTemplate)
 {
     const TListBox entries(*this, MasterList::Entries);
+    entries.DisableSelection();
     entries.SetTabStops({FileColumn, SizeColumn, StartColumn});
     entries.SetLines(1 + static_cast<int>(MasterDirectory.size()), RowText);
 }

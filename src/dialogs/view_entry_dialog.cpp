@@ -47,6 +47,7 @@ TViewEntryDialog::TViewEntryDialog(TWindow* parent)
         names.emplace_back(entry.name.Text());
     Entries.SetLines(names);
     Entries.OnSelectionChange([this] { EvEntrySelChange(); });
+    Dump.DisableSelection();
     Dump.SetTabStops(TabStops());
 }
 

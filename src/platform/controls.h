@@ -90,6 +90,8 @@ public:
     // Where the text goes on after each tab of a line, in widths of a digit. A text that would run into the next
     // column is shown without its middle.
     void SetTabStops(std::vector<int> stops) const;
+    // For a list that is only read: no line is ever marked, and the keys scroll.
+    void DisableSelection() const;
 
     std::optional<int> SelectedIndex() const;
     // Also scrolls the line into view.

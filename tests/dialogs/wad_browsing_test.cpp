@@ -56,6 +56,17 @@ TEST_F(WadBrowsing, TheMasterDirectoryShowsWhereEachLumpLies)
     });
 }
 
+TEST_F(WadBrowsing, KeysScrollTheMasterDirectoryAndMarkNoLine)
+{
+    Open(Lumps(100, {"LUMP"}));
+    Browse<TMasterDialog>("Master directory", [](const Window& dialog) {
+        const Picture top = dialog.Grab();
+        dialog.Press("End");
+        EXPECT_FALSE(dialog.Grab() == top);
+        EXPECT_EQ(dialog.Value(MasterList::Entries), -1);
+    });
+}
+
 TEST_F(WadBrowsing, TheDumpShowsTheChosenEntrySixteenBytesToARow)
 {
     Open({{"SAME"}, {"SAME", Data{0x00, 0x1F, 0x20, 0x7E, 0x7F, 0x80, 0xFF, '%'} + Name("ABCDEFGH") + Data{'A'}}});

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -177,6 +178,14 @@ void ListWidget::focusInEvent(QFocusEvent* event)
     // Qt makes the first line current without selecting it, and the first arrow key would then skip that line.
     if (!hadCurrentLine)
         selectionModel()->clearCurrentIndex();
+}
+
+void ListWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (selectionMode() == NoSelection)
+        verticalScrollBar()->event(event);
+    else
+        QListView::keyPressEvent(event);
 }
 
 void ListWidget::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)

@@ -153,6 +153,11 @@ void TListBox::SetTabStops(std::vector<int> stops) const
     Find<ListWidget>(Dialog, Id).TabStops = std::move(stops);
 }
 
+void TListBox::DisableSelection() const
+{
+    Find<ListWidget>(Dialog, Id).setSelectionMode(QListView::NoSelection);
+}
+
 std::optional<int> TListBox::SelectedIndex() const
 {
     const QModelIndexList selected = Find<ListWidget>(Dialog, Id).selectionModel()->selectedIndexes();
