@@ -6,6 +6,7 @@
 #include "build/node_records.h"
 #include "build/reject.h"
 #include "core/level_lumps.h"
+#include "core/level_records.h"
 #include "core/log.h"
 #include "core/messages.h"
 #include "core/options.h"

@@ -1,6 +1,7 @@
 #include "core/level_lumps.h"
 
 #include "core/game_tables.h"
+#include "core/level_records.h"
 #include "core/messages.h"
 
 #include <algorithm>

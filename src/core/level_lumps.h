@@ -1,8 +1,7 @@
-// The level as WAD files store it: which level is open, loading it, and the records of its five lumps.
+// The level as WAD files store it: which level is open, and loading it.
 #pragma once
 
 #include "core/level.h"
-#include "core/level_records.h"
 #include "core/master_directory.h"
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "build/level_writer.h"
 #include "build/save_fixture.h"
+#include "core/level_records.h"
 #include "core/messages.h"
 
 #include <functional>

@@ -1,4 +1,5 @@
 #include "core/level_lumps.h"
+#include "core/level_records.h"
 #include "support/wad_builder.h"
 
 namespace varlow::test {

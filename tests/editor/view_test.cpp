@@ -1,4 +1,5 @@
 #include "core/level_lumps.h"
+#include "core/level_records.h"
 #include "core/options.h"
 #include "core/texture_lists.h"
 #include "support/editor_test.h"
