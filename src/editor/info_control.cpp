@@ -46,8 +46,10 @@ void TInfoControl::EvMouseMove(const MouseEvent& event)
 {
     if (!Grip)
         return;
+    // The grip stays over the map, or the window could be lost beyond its edge.
     const Rect place = WindowRect();
-    MoveTo({place.left + event.point.x - Grip->x, place.top + event.point.y - Grip->y});
+    const Point grip = NearestInside(Parent()->ClientSize(), {place.left + event.point.x, place.top + event.point.y});
+    MoveTo({grip.x - Grip->x, grip.y - Grip->y});
 }
 
 void TInfoControl::EvLButtonUp(const MouseEvent& /*event*/)

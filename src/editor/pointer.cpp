@@ -117,6 +117,10 @@ void TEditorClient::FollowPointer()
 
 void TEditorClient::AutoScroll()
 {
+    // Nobody knows where the pointer is then. Its next move over the map starts the timer again.
+    if (!HasCapture())
+        return AutoScrollTimer.Stop();
+
     const MapPoint before = PointerOnMap();
     Scroller.AutoScroll();
     // What the pointer carries goes along over the map, even while the mouse lies still.

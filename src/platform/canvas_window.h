@@ -44,8 +44,11 @@ public:
     void SetScrollBar(Axis axis, std::optional<ScrollBarState> state);
     int ScrollBarThickness() const;
 
-    // While set, the mouse reports to this window alone and cannot leave it.
+    // While set, the mouse reports to this window alone and cannot leave it, except to a menu or when the user turns to
+    // another window.
     void ConfinePointer(bool confine);
+    // Whether every move of the mouse reaches this window now, because of a press or because it is confined.
+    bool HasCapture() const;
 
 protected:
     // The picture has been cleared to the background colour.

@@ -32,7 +32,7 @@ public:
     void TrackPopupMenu(const Menu& popup, Point screenPoint, PopupAlign align);
 
     CommandState QueryCommand(CommandId command, std::string_view menuText = {}) const;
-    // Does nothing when the command is disabled.
+    // Does nothing when the command is disabled, while another one runs, or under a modal window.
     void SendCommand(CommandId command);
     // The same from the message loop. Menus and buttons give their commands so, since a command may destroy them.
     void PostCommand(CommandId command);

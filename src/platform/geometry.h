@@ -1,6 +1,7 @@
 // Points, sizes, rectangles and colours of the screen. Lengths are in logical pixels and y grows downwards.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace varlow {
@@ -16,6 +17,12 @@ struct Size {
     int height = 0;
     bool operator==(const Size&) const = default;
 };
+
+// The pixel of an area at the origin that is nearest to the point.
+constexpr Point NearestInside(Size area, Point point)
+{
+    return {std::max(std::min(point.x, area.width - 1), 0), std::max(std::min(point.y, area.height - 1), 0)};
+}
 
 // The right and bottom edges lie just outside the rectangle.
 struct Rect {

@@ -66,6 +66,28 @@ TEST_F(CompoundCommands, AShapeWaitsForItsClickAndMeanwhileOnlyTheViewChanges)
     EXPECT_TRUE(Map().Child("Thing"));
 }
 
+TEST_F(CompoundCommands, AWaitingShapeScrollsTheMapOnlyWhileItHoldsThePointer)
+{
+    constexpr std::chrono::milliseconds Pass{100};
+    Start({"-w", Freedoom2, "-z", "1"});
+    CreateLevel(1);
+    ExpectTwoNumbers("New rectangle size", 64, 64);
+    User.ChooseMenuItem(Cmd::InsertRectangle);
+    Map().MoveMouse({0, 240});
+    User.ElapseTimers(Pass);
+    const int centre = MapCentreX;
+    EXPECT_LT(centre, 0);
+
+    Map().Press("F1");
+    User.ElapseTimers(Pass);
+    EXPECT_EQ(MapCentreX, centre);
+
+    Map().PressMouse({320, -20});
+    EXPECT_EQ(MousePixelY, 0) << "a click beside the map counts at its edge";
+    Map().ReleaseMouse({320, 0});
+    EXPECT_EQ(LineDefCount(), 4);
+}
+
 TEST_F(CompoundCommands, VerticesAreRotatedMergedAndJoined)
 {
     EditRoom();

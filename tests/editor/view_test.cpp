@@ -1,7 +1,9 @@
 #include "core/level_lumps.h"
 #include "core/level_records.h"
+#include "core/master_directory.h"
 #include "core/options.h"
 #include "core/texture_lists.h"
+#include "editor/level_drawing.h"
 #include "support/editor_test.h"
 
 namespace varlow::test {
@@ -142,6 +144,38 @@ TEST_F(EditorView, TheInformationWindowsTakeAllEightLayouts)
     }
 }
 
+TEST_F(EditorView, NoLineOfAnInformationWindowIsCutOff)
+{
+    constexpr std::int16_t Widest = -32768;
+    constexpr std::int16_t LastKnownType = 3100;
+    const auto expectRoom = [this](const char* modeKey, const std::string& window, const auto& describe) {
+        Map().Press(modeKey);
+        const int room = PlaceOf(window).Width();
+        for (const Game game : {Game::Doom, Game::Doom2, Game::Heretic}) {
+            GameKind = game;
+            for (std::int16_t type = 0; type <= LastKnownType; ++type) {
+                for (const InfoLine& line : describe(type))
+                    ASSERT_LT(MapFont().TextExtent(line.text).width, room - 4) << line.text;
+            }
+        }
+    };
+    EditRoom();
+    Map().Press("Alt+F7");
+    expectRoom("T", "Thing", [](std::int16_t type) {
+        LevelThings[0] = {.x = Widest, .y = Widest, .angle = type, .type = type, .flags = type};
+        return DescribeThing(0);
+    });
+    expectRoom("L", "LineDef", [](std::int16_t type) {
+        LevelLineDefs[0].type = type;
+        LevelLineDefs[0].flags = LevelLineDefs[0].tag = Widest;
+        return DescribeLineDef(0);
+    });
+    expectRoom("S", "Sector", [](std::int16_t type) {
+        LevelSectors[0].special = LevelSectors[0].tag = type;
+        return DescribeSector(0);
+    });
+}
+
 TEST_F(EditorView, ADraggedInformationWindowStaysUntilTheNextLayout)
 {
     Start();
@@ -156,6 +190,8 @@ TEST_F(EditorView, ADraggedInformationWindowStaysUntilTheNextLayout)
     User.ChooseMenuItem(Cmd::AutoLayout);
     Map().Resize({700, MapSize.height});
     EXPECT_EQ(PlaceOf("Thing").top, home.top - 100);
+    info.Drag({10, 10}, {-300, 10});
+    EXPECT_EQ(PlaceOf("Thing").left, -9) << "its grip stays over the map";
     User.ChooseMenuItem(Cmd::LayoutNow);
     EXPECT_EQ(PlaceOf("Thing"), home);
 

@@ -64,6 +64,19 @@ TEST_F(MainFrameTest, AnInactiveFrameEndsItsHintAndIgnoresThePointer)
     EXPECT_EQ(User.Main().Caption(), "Save an object to a separate patch WAD file");
 }
 
+// Clicks pile up while the program is held up.
+TEST_F(MainFrameTest, AQueuedCommandDoesNotRunUnderTheDialogOfAnother)
+{
+    User.ExpectDialog("Select level", [](const Window& dialog) {
+        Driver::Settle();
+        dialog.Click(IdOk);
+    });
+    Frame().PostCommand(Cmd::EditLevel);
+    Frame().PostCommand(Cmd::EditLevel);
+    Driver::Settle();
+    EXPECT_TRUE(Frame().Editor());
+}
+
 TEST_F(MainFrameTest, TheEditorBringsItsOwnCommandsAndClosingItRestoresTheMainMenuAndBothBars)
 {
     Frame().StartEditor("MAP01", false);

@@ -22,6 +22,7 @@ public:
     QScrollBar& Bar(Axis axis) const;
     void SetScrollBar(Axis axis, std::optional<ScrollBarState> state);
     void ConfinePointer(bool confine);
+    bool HasCapture() const;
     void ShowFloating(const QRect& place);
 
 private:
@@ -37,6 +38,7 @@ private:
     void keyPressEvent(QKeyEvent* event) override;
 
     const QImage& PaintedPicture();
+    void TrackMouse(const QMouseEvent& event);
     void ReleaseButton();
 
     TCanvasWindow* Owner;

@@ -3,13 +3,14 @@
 #include "platform/device_context.h"
 #include "platform/qt/canvas_widget.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
-#include <algorithm>
+#include <utility>
 
 namespace varlow {
 
@@ -79,6 +80,11 @@ void CanvasWidget::ConfinePointer(bool confine)
         viewport()->grabMouse();
     else
         viewport()->releaseMouse();
+}
+
+bool CanvasWidget::HasCapture() const
+{
+    return ButtonDown || (Confined && isActiveWindow() && !QApplication::activePopupWidget());
 }
 
 void CanvasWidget::ShowFloating(const QRect& place)
@@ -161,12 +167,7 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event)
     if (!event->buttons().testFlag(Qt::LeftButton))
         ReleaseButton();
 
-    LastMouse = FromQt(*event);
-    if (Confined && !viewport()->rect().contains(ToQt(LastMouse.point))) {
-        LastMouse.point = {std::clamp(LastMouse.point.x, 0, std::max(viewport()->width() - 1, 0)),
-                           std::clamp(LastMouse.point.y, 0, std::max(viewport()->height() - 1, 0))};
-        QCursor::setPos(viewport()->mapToGlobal(ToQt(LastMouse.point)));
-    }
+    TrackMouse(*event);
     Owner->EvMouseMove(LastMouse);
 }
 
@@ -174,7 +175,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         ReleaseButton();
-        LastMouse = FromQt(*event);
+        TrackMouse(*event);
         ButtonDown = true;
         Owner->EvLButtonDown(LastMouse);
     } else if (event->button() == Qt::RightButton) {
@@ -185,7 +186,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event)
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        LastMouse = FromQt(*event);
+        TrackMouse(*event);
         ReleaseButton();
     }
 }
@@ -207,6 +208,16 @@ void CanvasWidget::keyPressEvent(QKeyEvent* event)
         Owner->EvKeyDown(key.key);
     if (key.character != '\0')
         Owner->EvChar(key.character);
+}
+
+// A confined pointer that has got out is put back.
+void CanvasWidget::TrackMouse(const QMouseEvent& event)
+{
+    LastMouse = FromQt(event);
+    if (Confined && !viewport()->rect().contains(ToQt(LastMouse.point))) {
+        LastMouse.point = NearestInside(FromQt(viewport()->size()), LastMouse.point);
+        QCursor::setPos(viewport()->mapToGlobal(ToQt(LastMouse.point)));
+    }
 }
 
 void CanvasWidget::ReleaseButton()
@@ -257,6 +268,11 @@ int TCanvasWindow::ScrollBarThickness() const
 void TCanvasWindow::ConfinePointer(bool confine)
 {
     WidgetOf<CanvasWidget>(*this).ConfinePointer(confine);
+}
+
+bool TCanvasWindow::HasCapture() const
+{
+    return WidgetOf<CanvasWidget>(*this).HasCapture();
 }
 
 } // namespace varlow

@@ -88,6 +88,9 @@ public:
         title->menu()->deleteLater();
     }
 
+    // A command or a close request may destroy the client, which must not happen under one of its running handlers.
+    bool IsAtRest() const { return AcceptsInput && !InCommand && !QApplication::activeModalWidget(); }
+
     TFrameWindow* Owner;
     std::vector<Accelerator> Accelerators;
     QEventLoop MessageLoop;
@@ -154,9 +157,7 @@ private:
 
     void closeEvent(QCloseEvent* event) override
     {
-        // Closing may destroy the client, which must not happen under one of its running handlers.
-        const bool idle = AcceptsInput && !InCommand && !QApplication::activeModalWidget();
-        event->setAccepted(idle && Application()->CanClose());
+        event->setAccepted(IsAtRest() && Application()->CanClose());
         if (event->isAccepted())
             MessageLoop.quit();
     }
@@ -242,9 +243,10 @@ CommandState TFrameWindow::QueryCommand(CommandId command, std::string_view menu
 
 void TFrameWindow::SendCommand(CommandId command)
 {
-    if (!IsEnabled() || !QueryCommand(command).enabled)
+    auto& widget = WidgetOf<FrameWidget>(*this);
+    if (!widget.IsAtRest() || !QueryCommand(command).enabled)
         return;
-    const QScopedValueRollback running(WidgetOf<FrameWidget>(*this).InCommand, true);
+    const QScopedValueRollback running(widget.InCommand, true);
     // A copy, because the handler may replace the client that holds it.
     const std::function<void()> execute = Route(*this, command)->execute;
     execute();
