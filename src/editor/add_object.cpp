@@ -76,7 +76,7 @@ void TEditorClient::AddObjectAtPointer()
     HighlightedObject = *added;
     if (EditMode == ObjectKind::Vertices) {
         Selected = {*added};
-        Invalidate();
+        RefreshEditor();
         MergeSelectedVertices();
     }
     ClearSelection(Selected);
