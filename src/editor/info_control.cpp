@@ -16,7 +16,7 @@ TInfoControl::TInfoControl(TCanvasWindow& parent, std::string_view title, int li
     SetClassName("Varlow_InfoControl");
     SetCaption(title);
     const Size line = MapFont().TextExtent(std::string(charactersPerLine, '0'));
-    Resize({line.width + 2 * (Padding.x + Border), lineCount * line.height + 2 * (Padding.y + Border)});
+    Natural = {line.width + 2 * (Padding.x + Border), lineCount * line.height + 2 * (Padding.y + Border)};
 }
 
 void TInfoControl::SetLines(InfoLines lines)

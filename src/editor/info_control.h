@@ -14,6 +14,8 @@ public:
     TInfoControl(TCanvasWindow& parent, std::string_view title, int lineCount, int charactersPerLine);
 
     void SetLines(InfoLines lines);
+    // The size that its lines need.
+    Size NaturalSize() const { return Natural; }
 
 private:
     void Paint(TDC& dc) override;
@@ -21,6 +23,7 @@ private:
     void EvMouseMove(const MouseEvent& event) override;
     void EvLButtonUp(const MouseEvent& event) override;
 
+    Size Natural;
     InfoLines Lines;
     std::optional<Point> Grip; // the point by which it is being dragged
 };

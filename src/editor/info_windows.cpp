@@ -15,15 +15,20 @@ void PlaceInCorner(std::vector<TInfoControl*> windows, InfoLayout layout, Size m
     if (layout.vertical ? !layout.up : layout.right)
         std::ranges::reverse(windows);
 
+    int columnWidth = 0;
+    for (const TInfoControl* window : windows)
+        columnWidth = std::max(columnWidth, window->NaturalSize().width);
+
     Point fromCorner{-Overlap, -Overlap};
     for (TInfoControl* window : windows) {
-        const Rect rect = window->WindowRect();
-        window->MoveTo({layout.right ? map.width - fromCorner.x - rect.Width() : fromCorner.x,
-                        layout.up ? fromCorner.y : map.height - fromCorner.y - rect.Height()});
+        const Size size{layout.vertical ? columnWidth : window->NaturalSize().width, window->NaturalSize().height};
+        window->Resize(size);
+        window->MoveTo({layout.right ? map.width - fromCorner.x - size.width : fromCorner.x,
+                        layout.up ? fromCorner.y : map.height - fromCorner.y - size.height});
         if (layout.vertical)
-            fromCorner.y += rect.Height() - Overlap;
+            fromCorner.y += size.height - Overlap;
         else
-            fromCorner.x += rect.Width() - Overlap;
+            fromCorner.x += size.width - Overlap;
     }
 }
 

@@ -117,7 +117,6 @@ public:
 
     // Limited to 0..100. It paints nothing by itself, so follow it with TWindow::UpdateWindow in a long operation.
     void SetPercent(int percent) const;
-    int Percent() const;
 };
 
 class TVSlider : public TControl {

@@ -138,7 +138,8 @@ TEST_F(EditorView, TheInformationWindowsTakeAllEightLayouts)
         if (layout < 4)
             EXPECT_TRUE(middle.left == first.right + 1 && last.left == middle.right + 1 && first.top == last.top);
         else
-            EXPECT_TRUE(middle.top == first.bottom + 1 && last.top == middle.bottom + 1);
+            EXPECT_TRUE(middle.top == first.bottom + 1 && last.top == middle.bottom + 1 &&
+                        first.Width() == last.Width());
         EXPECT_TRUE(layout & 1 ? last.right == MapSize.width : first.left == 0);
         EXPECT_TRUE(layout & 2 ? first.top == 0 : last.bottom == MapSize.height);
     }

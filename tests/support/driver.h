@@ -47,7 +47,6 @@ public:
     std::optional<Window> Child(const std::string& name) const;
     Picture Grab() const;
     Picture Icon() const;
-    void SaveScreenshot(const std::filesystem::path& png) const;
 
     // Such as "F2", "Return", "Shift+Ins", "Num+4" or "G".
     void Press(const std::string& key) const;

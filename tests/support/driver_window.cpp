@@ -148,12 +148,6 @@ Picture Window::Icon() const
     return PictureOf(icon.pixmap(icon.availableSizes().value(0)));
 }
 
-void Window::SaveScreenshot(const std::filesystem::path& png) const
-{
-    Driver::Settle();
-    EXPECT_TRUE(Shown->widget->grab().save(png.c_str()));
-}
-
 void Window::Press(const std::string& key) const
 {
     const QKeyCombination combination = QKeySequence(QString::fromStdString(key))[0];

@@ -213,11 +213,6 @@ void TGauge::SetPercent(int percent) const
     gauge.setUpdatesEnabled(true);
 }
 
-int TGauge::Percent() const
-{
-    return Find<QProgressBar>(Dialog, Id).value();
-}
-
 void TVSlider::SetScale(Scale scale) const
 {
     auto& slider = Find<SliderWidget>(Dialog, Id);
