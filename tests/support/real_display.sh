@@ -1,23 +1,36 @@
-# Sourced by the scripts that drive the real program with real keys and mouse. It restarts the script on a private X
-# server, in an empty folder. A sanitizer's report changes the program's exit code.
+# Sourced by the scripts that drive the real program with real keys and mouse. It starts a private X server and runs
+# the script in an empty folder. A sanitizer's report changes the program's exit code.
 # The script's first argument is the program.
 set -euo pipefail
 
-# The window manager is needed because without one no window is ever active.
-if [[ ${1:?the program} != --on-display ]]; then
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1366x768x24' "$0" --on-display "$(realpath "$1")" "${@:2}"
-fi
-program=$2
-shift 2
+program=$(realpath "${1:?the program}")
+shift
 folder=$(mktemp -d)
 cd "$folder"
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$folder"' EXIT
-export HOME=$folder XDG_RUNTIME_DIR=$folder QT_QPA_PLATFORM=xcb ASAN_OPTIONS=exitcode=99 UBSAN_OPTIONS=exitcode=99
+
+# The server picks a free display itself and names it once it accepts connections, so that scripts running side by
+# side never share or race for one. It admits only clients that know its cookie.
+export XAUTHORITY=$folder/xauthority
+cookie=$(mcookie)
+xauth -q add :0 . "$cookie"
+Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -screen 0 1366x768x24 3>display &>/dev/null &
+
+# What was on the screen when a step failed.
+windows() {
+    echo "active: $(xdotool getactivewindow getwindowname 2>/dev/null || echo none)"
+    local window
+    for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        echo "shown: $(xdotool getwindowname "$window")"
+    done
+}
 
 fail() {
     echo "FAILED: $*" >&2
+    windows >&2
     exit 1
 }
+
 
 await() {
     local deadline=$((SECONDS + 30))
@@ -47,6 +60,11 @@ expect_exit() {
     wait "$running" || code=$?
     ((code == $1)) || fail "exit code $code instead of $1"
 }
+
+await test -s display
+export DISPLAY=:$(<display)
+xauth -q add "$DISPLAY" . "$cookie"
+export HOME=$folder XDG_RUNTIME_DIR=$folder QT_QPA_PLATFORM=xcb ASAN_OPTIONS=exitcode=99 UBSAN_OPTIONS=exitcode=99
 
 openbox --startup 'touch ready' &>/dev/null &
 await test -e ready
