@@ -85,6 +85,27 @@ TEST_F(WadExport, TheBuildGoesOnWhenTheCancelIsTakenBack)
     EXPECT_TRUE(ReadWad("out.wad") == MainLumps);
 }
 
+TEST_F(WadExport, EscapeCancelsAgainAfterTheCancelWasTakenBack)
+{
+    OptBuildPriority = 1;
+    // Only while the dialog has the keyboard, as the user's key would reach it.
+    const auto pressEscapeAfterBoxes = [this](std::size_t boxes) {
+        User.OnDispatch([this, boxes] {
+            const std::optional<Window> dialog = User.Find("Working...");
+            if (!dialog || !dialog->HasKeyboard() || dialog->Value(Work::Progress) == 0 || User.Boxes().size() != boxes)
+                return false;
+            dialog->Press("Escape");
+            return true;
+        });
+    };
+    pressEscapeAfterBoxes(0);
+    User.ExpectBox("Do you really want to cancel ?", Answer::No);
+    pressEscapeAfterBoxes(1);
+    User.ExpectBox("Do you really want to cancel ?", Answer::Yes);
+    BuildWadFile("out.wad", WadType::Main);
+    EXPECT_TRUE(ReadWad("out.wad") == (Lumps{MainLumps[0], MainLumps[1]})) << "cancelled at the next lump";
+}
+
 TEST_F(WadExport, WithoutTimeSlicingCancelIsNeverHeard)
 {
     PressCancel();

@@ -77,7 +77,7 @@ MouseEvent FromQt(const QMouseEvent& event);
 
 QFont FixedPitchFont();
 
-// The modal dialog that is on top, else the main window, if there is one.
+// The modal dialog that is on top, else the dialog that has the keyboard, else the main window, if there is one.
 QWidget* ActiveOwner();
 // Blocks the dialog's owners but not the help viewer, and shows the arrow even inside a long operation.
 int RunModally(QDialog& dialog);

@@ -113,6 +113,9 @@ QWidget* ActiveOwner()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
+    // A box asked from under a window such as "Working..." must give the keyboard back to it.
+    if (QWidget* active = QApplication::activeWindow(); qobject_cast<QDialog*>(active))
+        return active;
     return MainWindow() ? &WidgetOf(*MainWindow()) : nullptr;
 }
 
