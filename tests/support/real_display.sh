@@ -13,6 +13,7 @@ trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$folder"' EXIT
 # side never share or race for one. It admits only clients that know its cookie.
 export XAUTHORITY=$folder/xauthority
 cookie=$(mcookie)
+touch "$XAUTHORITY"
 xauth -q add :0 . "$cookie"
 Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -screen 0 1366x768x24 3>display &>/dev/null &
 
