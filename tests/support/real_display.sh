@@ -22,7 +22,9 @@ windows() {
     echo "active: $(xdotool getactivewindow getwindowname 2>/dev/null || echo none)"
     local window
     for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-        echo "shown: $(xdotool getwindowname "$window")"
+        local name
+        name=$(xdotool getwindowname "$window")
+        [[ -z $name ]] || echo "shown: $name"
     done
 }
 
@@ -31,7 +33,6 @@ fail() {
     windows >&2
     exit 1
 }
-
 
 await() {
     local deadline=$((SECONDS + 30))
@@ -67,6 +68,7 @@ export DISPLAY=:$(<display)
 xauth -q add "$DISPLAY" . "$cookie"
 export HOME=$folder XDG_RUNTIME_DIR=$folder QT_QPA_PLATFORM=xcb ASAN_OPTIONS=exitcode=99 UBSAN_OPTIONS=exitcode=99
 
+# The window manager is needed because without one no window is ever active.
 openbox --startup 'touch ready' &>/dev/null &
 await test -e ready
 # The pointer must not rest on a button, whose hint would replace the title.
