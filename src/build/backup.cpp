@@ -27,13 +27,16 @@ std::optional<WadDirectory> DirectoryOf(const fs::path& path)
     return file ? ReadWadDirectory(*file) : std::nullopt;
 }
 
-bool NeedsBackup(const fs::path& target, std::string_view levelName)
+// What a file that is in the way holds.
+enum class Contents { Nothing, OnlyTheLevel, More };
+
+Contents ContentsOf(const fs::path& target, std::string_view levelName)
 {
     // A file whose name differs in case is not in the way.
     if (std::error_code ignored; !fs::exists(target, ignored))
-        return false;
+        return Contents::Nothing;
     const std::optional<WadDirectory> directory = DirectoryOf(target);
-    return FindOpenWad(target) || (directory && !HoldsOnlyLevel(*directory, levelName));
+    return directory && !HoldsOnlyLevel(*directory, levelName) ? Contents::More : Contents::OnlyTheLevel;
 }
 
 bool MayGiveWay(const fs::path& olderBackup, std::string_view levelName)
@@ -74,35 +77,55 @@ void FollowToBackup(WadFile* wad, const fs::path& backup)
     }
 }
 
-} // namespace
-
-void CommitWithBackup(OutputFile& file, std::string_view levelName)
+// The old file keeps its name until the new one takes it over.
+void CommitBesideLink(OutputFile& file, const fs::path& backup)
 {
-    const fs::path target = file.Target();
-    if (!NeedsBackup(target, levelName)) {
-        if (!file.Commit())
-            throw CommitError();
-        return;
+    if (!file.Commit()) {
+        std::error_code ignored;
+        fs::remove(backup, ignored);
+        throw CommitError();
     }
+}
 
-    // The old file first takes a free name, so that an older backup outlives a save that fails.
-    WadFile* const openWad = FindOpenWad(target);
-    const std::optional<fs::path> olderBackup = ResolveFileName(BackupName(target, 0));
-    const bool replacesOlder = olderBackup && MayGiveWay(*olderBackup, levelName);
-    fs::path backup = FreeBackupName(target);
+// Where the file system has no hard links, the name is free for a moment between the two renames.
+void CommitAfterRename(OutputFile& file, const fs::path& target, const fs::path& backup, WadFile* openWad)
+{
     if (!RenameFile(target, backup))
         throw RenameError(target, backup);
-
     if (!file.Commit()) {
         if (RenameFile(backup, target))
             throw CommitError();
         FollowToBackup(openWad, backup);
         throw RenameError(backup, target);
     }
+}
+
+} // namespace
+
+std::optional<fs::path> CommitWithBackup(OutputFile& file, std::string_view levelName)
+{
+    const fs::path target = file.Target();
+    WadFile* const openWad = FindOpenWad(target);
+    const Contents contents = ContentsOf(target, levelName);
+    if (contents == Contents::Nothing || (contents == Contents::OnlyTheLevel && !openWad)) {
+        if (!file.Commit())
+            throw CommitError();
+        return std::nullopt;
+    }
+
+    // The old file first takes a free name as well, so that an older backup outlives a save that fails.
+    const std::optional<fs::path> olderBackup = ResolveFileName(BackupName(target, 0));
+    const bool replacesOlder = olderBackup && MayGiveWay(*olderBackup, levelName);
+    fs::path backup = FreeBackupName(target);
+    if (LinkFile(target, backup))
+        CommitBesideLink(file, backup);
+    else
+        CommitAfterRename(file, target, backup, openWad);
 
     if (replacesOlder && RenameFile(backup, *olderBackup))
         backup = *olderBackup;
     FollowToBackup(openWad, backup);
+    return contents == Contents::More ? std::optional(backup) : std::nullopt;
 }
 
 } // namespace varlow

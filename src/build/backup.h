@@ -7,12 +7,16 @@
 
 #include "platform/files.h"
 
+#include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace varlow {
 
 // Puts a complete and closed file into its place. An open WAD that was there stays open under its backup's name.
-// Throws WriteError, with every file back where it was. Even if the program is killed meanwhile, no file is lost.
-void CommitWithBackup(OutputFile& file, std::string_view levelName);
+// Throws WriteError, with every file back where it was. Even if the program is killed meanwhile, no file is lost, and
+// the place holds the old file or the new one at every moment, wherever the file system has hard links.
+// Returns the backup when the file that gave way held more than the level: the backup alone keeps the rest now.
+std::optional<std::filesystem::path> CommitWithBackup(OutputFile& file, std::string_view levelName);
 
 } // namespace varlow

@@ -21,6 +21,12 @@ namespace {
 // What becomes of the map structures.
 enum class MapAction { Keep, Rebuild, KeepStale };
 
+struct WrittenFile {
+    MapAction action;
+    // The backup that alone holds the rest of what the file held before.
+    std::optional<std::filesystem::path> restKeptIn;
+};
+
 std::span<const MasterDirEntry> StoredLumps()
 {
     const MasterDirEntry* marker = CurrentLevelEntry();
@@ -136,7 +142,7 @@ void WriteMapLumpsStored(LumpWriter& lumps, MapAction action)
     lumps.CopyStored("BLOCKMAP");
 }
 
-MapAction WriteLevelFile(const std::string& fileName, std::string_view levelName)
+WrittenFile WriteLevelFile(const std::string& fileName, std::string_view levelName)
 {
     std::optional<OutputFile> file = OutputFile::Create(fileName);
     if (!file)
@@ -158,8 +164,7 @@ MapAction WriteLevelFile(const std::string& fileName, std::string_view levelName
         WriteMapLumpsStored(lumps, action);
     lumps.Finish();
 
-    CommitWithBackup(*file, levelName);
-    return action;
+    return {action, CommitWithBackup(*file, levelName)};
 }
 
 void AdoptSavedLevel(const std::string& fileName, std::string_view levelName, MapAction action)
@@ -180,16 +185,24 @@ void AdoptSavedLevel(const std::string& fileName, std::string_view levelName, Ma
 
 bool WriteLevelWad(const std::string& fileName, std::string_view levelName)
 {
+    std::optional<std::filesystem::path> restKeptIn;
     try {
         const LongOperation operation;
         SetStatusText("Saving data to \"%s\"...", fileName);
         WriteLog(": Saving data to \"%s\"...\n", fileName);
-        AdoptSavedLevel(fileName, levelName, WriteLevelFile(fileName, levelName));
-        return true;
+        const WrittenFile written = WriteLevelFile(fileName, levelName);
+        AdoptSavedLevel(fileName, levelName, written.action);
+        restKeptIn = written.restKeptIn;
     } catch (const WriteError& error) {
         ShowNotification("%s", error.what());
         return false;
     }
+    if (restKeptIn)
+        ShowNotification("Warning: \"%s\" now holds only level %s. Its other levels and lumps are kept in its backup "
+                         "\"%s\".",
+                         std::filesystem::path(fileName).filename().string(), levelName,
+                         restKeptIn->filename().string());
+    return true;
 }
 
 } // namespace varlow

@@ -9,6 +9,8 @@
 #include "platform/message_box.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace varlow {
 namespace {
@@ -58,11 +60,45 @@ bool ConfirmStartingPoints()
     return !ReturnsForMissingPlayer() && !ReturnsForMissingDeathMatchStarts();
 }
 
+bool Exists(int number, int count)
+{
+    return number >= 0 && number < count;
+}
+
+// The game reads the first SideDef of every LineDef, and the Sector of every SideDef that a LineDef uses.
+bool ReturnsForMissingReferences()
+{
+    constexpr std::string_view Consequence = "The game will not be able to load this level.\n"
+                                             "Do you want to return to the editor ?";
+    for (int number = 0; number < LineDefCount(); ++number) {
+        if (!Exists(LevelLineDefs[number].firstSideDef, SideDefCount()))
+            return AskYesNo("LineDef #%d has no first SideDef. %s", number, Consequence);
+    }
+    std::vector<bool> used(SideDefCount());
+    for (const LineDef& lineDef : LevelLineDefs) {
+        for (const Side side : BothSides) {
+            if (const int sideDef = lineDef.SideDefOn(side); Exists(sideDef, SideDefCount()))
+                used[sideDef] = true;
+        }
+    }
+    for (int number = 0; number < SideDefCount(); ++number) {
+        if (used[number] && !Exists(LevelSideDefs[number].sector, SectorCount()))
+            return AskYesNo("SideDef #%d is not bound to any Sector. %s", number, Consequence);
+    }
+    return false;
+}
+
+// False when the user would rather go back and mend the level first.
+bool ConfirmSaving()
+{
+    return ConfirmStartingPoints() && !ReturnsForMissingReferences();
+}
+
 } // namespace
 
 void LevelSaver::SaveLevelAs()
 {
-    if (!ConfirmStartingPoints())
+    if (!ConfirmSaving())
         return;
     if (TEpisodeMissionDialog dialog(&Editor); dialog.Execute())
         SaveUnder(dialog.ChosenLevel());
@@ -76,7 +112,7 @@ bool LevelSaver::OfferToSave()
 
 bool LevelSaver::SaveLevel()
 {
-    return ConfirmStartingPoints() && SaveUnder(std::string(LevelName));
+    return ConfirmSaving() && SaveUnder(std::string(LevelName));
 }
 
 bool LevelSaver::SaveUnder(const std::string& levelName)

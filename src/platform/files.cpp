@@ -1,11 +1,15 @@
 #include "platform/files.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int NoDescriptor = -1;
+
+// A file beside its place is called .varlow-<process>-<attempt>.tmp.
+constexpr std::string_view BesidePrefix = ".varlow-";
+constexpr std::string_view BesideSuffix = ".tmp";
 
 std::optional<fs::path> FindInFolder(const fs::path& folder, const fs::path& name)
 {
@@ -71,6 +79,65 @@ void SyncFolder(const fs::path& folder)
     }
 }
 
+fs::path BesideName(const fs::path& folder, int attempt)
+{
+    return folder / (std::string(BesidePrefix) + std::to_string(getpid()) + "-" + std::to_string(attempt) +
+                     std::string(BesideSuffix));
+}
+
+bool IsBesideName(std::string_view name)
+{
+    if (!name.starts_with(BesidePrefix) || !name.ends_with(BesideSuffix))
+        return false;
+    name.remove_prefix(BesidePrefix.size());
+    name.remove_suffix(BesideSuffix.size());
+    const auto isNumber = [](std::string_view part) {
+        return !part.empty() && std::ranges::all_of(part, [](unsigned char c) { return std::isdigit(c) != 0; });
+    };
+    const std::size_t dash = name.find('-');
+    return dash != std::string_view::npos && isNumber(name.substr(0, dash)) && isNumber(name.substr(dash + 1));
+}
+
+bool NamesFile(const fs::path& name, int descriptor)
+{
+    struct stat own {};
+    struct stat named {};
+    return fstat(descriptor, &own) == 0 && lstat(name.c_str(), &named) == 0 && own.st_dev == named.st_dev &&
+           own.st_ino == named.st_ino;
+}
+
+// A file beside its place is locked for as long as it is there, so one that nobody holds was left by a program that
+// was killed while it wrote.
+void RemoveAbandonedFiles(const fs::path& folder)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path path = entry->path();
+        if (!IsBesideName(path.filename().native()))
+            continue;
+        const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor == NoDescriptor)
+            continue;
+        struct stat status {};
+        if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
+            NamesFile(path, descriptor))
+            unlink(path.c_str());
+        close(descriptor);
+    }
+}
+
+// The lock goes into a descriptor of its own, so that it outlasts Close until the file has left its place beside.
+// Null when another program removes the file at this moment. A file system without locks gets no lock, and nothing
+// beside a place is removed there.
+std::optional<int> LockBeside(int descriptor, const fs::path& beside)
+{
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+        return errno == EWOULDBLOCK ? std::nullopt : std::optional(NoDescriptor);
+    if (!NamesFile(beside, descriptor))
+        return std::nullopt;
+    return fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+}
+
 } // namespace
 
 std::optional<fs::path> ResolveFileName(const fs::path& name)
@@ -95,6 +162,14 @@ bool RenameFile(const fs::path& from, const fs::path& to)
     if (rename(from.c_str(), to.c_str()) != 0)
         return false;
     SyncFolder(to.parent_path());
+    return true;
+}
+
+bool LinkFile(const fs::path& existing, const fs::path& newName)
+{
+    if (link(existing.c_str(), newName.c_str()) != 0)
+        return false;
+    SyncFolder(newName.parent_path());
     return true;
 }
 
@@ -156,27 +231,34 @@ std::optional<OutputFile> OutputFile::Create(const fs::path& name)
     if (replaces ? !S_ISREG(old.st_mode) || access(place->c_str(), W_OK) != 0 : errno != ENOENT)
         return std::nullopt;
 
+    RemoveAbandonedFiles(place->parent_path());
     for (int attempt = 0;; ++attempt) {
-        const std::string unique = std::to_string(getpid()) + "-" + std::to_string(attempt);
-        const fs::path beside = place->parent_path() / (".varlow-" + unique + ".tmp");
+        const fs::path beside = BesideName(place->parent_path(), attempt);
         const int descriptor = open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DEFFILEMODE);
-        if (descriptor != NoDescriptor) {
-            if (replaces)
-                fchmod(descriptor, old.st_mode & ACCESSPERMS);
-            return OutputFile(descriptor, beside, *place);
+        if (descriptor == NoDescriptor) {
+            if (errno != EEXIST)
+                return std::nullopt;
+            continue;
         }
-        if (errno != EEXIST)
-            return std::nullopt;
+        const std::optional<int> lock = LockBeside(descriptor, beside);
+        if (!lock) {
+            close(descriptor);
+            continue;
+        }
+        if (replaces)
+            fchmod(descriptor, old.st_mode & ACCESSPERMS);
+        return OutputFile(descriptor, *lock, beside, *place);
     }
 }
 
-OutputFile::OutputFile(int descriptor, fs::path beside, fs::path place)
-    : Descriptor(descriptor), Beside(std::move(beside)), Place(std::move(place))
+OutputFile::OutputFile(int descriptor, int lock, fs::path beside, fs::path place)
+    : Descriptor(descriptor), Lock(lock), Beside(std::move(beside)), Place(std::move(place))
 {
 }
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
     : Descriptor(std::exchange(other.Descriptor, NoDescriptor)),
+      Lock(std::exchange(other.Lock, NoDescriptor)),
       Beside(std::exchange(other.Beside, {})),
       Place(std::move(other.Place)),
       Written(other.Written),
@@ -190,6 +272,8 @@ OutputFile::~OutputFile()
         close(Descriptor);
     if (!Beside.empty())
         unlink(Beside.c_str());
+    if (Lock != NoDescriptor)
+        close(Lock);
 }
 
 bool OutputFile::Write(std::span<const std::uint8_t> bytes)
@@ -218,6 +302,8 @@ bool OutputFile::Commit()
     if (!Close() || !RenameFile(Beside, Place))
         return false;
     Beside.clear();
+    if (Lock != NoDescriptor)
+        close(std::exchange(Lock, NoDescriptor));
     return true;
 }
 

@@ -15,6 +15,8 @@ std::optional<std::filesystem::path> ResolveFileName(const std::filesystem::path
 
 // Replaces `to` in one step.
 bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// Gives a file a second name, which must be free. Fails also where the file system has no such links.
+bool LinkFile(const std::filesystem::path& existing, const std::filesystem::path& newName);
 
 // An open file stays readable when it is renamed or replaced.
 class InputFile {
@@ -37,7 +39,8 @@ private:
     int Descriptor;
 };
 
-// A new file that is written beside its place and takes it only in Commit. Destroyed before that, it leaves no trace.
+// A new file that is written beside its place and takes it only in Commit. Destroyed before that, it leaves no trace;
+// what a killed program left beside a place goes when the next file for that folder is created.
 class OutputFile {
 public:
     // The name is taken exactly; a symbolic link is followed and stays. Fails when the folder or a file that is
@@ -62,9 +65,11 @@ public:
     bool Commit();
 
 private:
-    OutputFile(int descriptor, std::filesystem::path beside, std::filesystem::path place);
+    OutputFile(int descriptor, int lock, std::filesystem::path beside, std::filesystem::path place);
 
     int Descriptor;
+    // Keeps the file beside its place locked until it is gone from there, also after Close.
+    int Lock;
     std::filesystem::path Beside;
     std::filesystem::path Place;
     std::int64_t Written = 0;

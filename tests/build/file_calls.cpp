@@ -66,3 +66,8 @@ extern "C" int rename(const char* from, const char* to) noexcept
 {
     return Fails("rename") ? -1 : renameat(AT_FDCWD, from, AT_FDCWD, to);
 }
+
+extern "C" int link(const char* existing, const char* newName) noexcept
+{
+    return Fails("link") ? -1 : linkat(AT_FDCWD, existing, AT_FDCWD, newName, 0);
+}

@@ -1,5 +1,5 @@
-// The test program has its own pwrite, fsync, close and rename, which take the place of the C library's. They let a
-// test step in before each of the calls by which a file reaches the disk.
+// The test program has its own pwrite, fsync, close, rename and link, which take the place of the C library's. They let
+// a test step in before each of the calls by which a file reaches the disk.
 #pragma once
 
 #include <functional>

@@ -101,7 +101,10 @@ TEST_F(LevelSave, KeepsThePreviousVersionAsTheOneBackup)
 TEST_F(LevelSave, NeverReplacesTheBackupThatHoldsTheOtherLevels)
 {
     OpenPatch("my.wad", SeveralLevels);
+    User.ExpectBox("Warning: \"my.wad\" now holds only level MAP01. Its other levels and lumps are kept in its backup "
+                   "\"my.BAK\".");
     SaveWithThing("my.wad", 5);
+    EXPECT_EQ(User.Boxes().back().caption, "Notification message");
     EXPECT_EQ(FindLumpEntry("MAP03")->file->path, Folder / "my.BAK");
     EXPECT_THAT(FindLumpEntry("MAP03")->file->fileName, testing::EndsWith("my.bak"));
     SaveWithThing("my.wad", 6);
@@ -129,6 +132,8 @@ TEST_F(LevelSave, GivesUpAFileThatIsNotOpenOnlyIfItHoldsJustThisLevel)
         const std::string name = std::to_string(++number);
         SCOPED_TRACE(name);
         WriteWad(name + ".wad", "PWAD", lumps);
+        if (kept)
+            User.ExpectBox("kept in its backup \"" + name + ".BAK\"");
         SaveWithThing(name + ".wad", 5);
         ASSERT_EQ(fs::exists(name + ".BAK"), kept);
 
@@ -177,6 +182,8 @@ TEST_F(LevelSave, KnowsAnOpenWadUnderAnyName)
 TEST_F(LevelSave, UnderAnotherLevelNameLeavesTheOldLevelAsItWas)
 {
     OpenPatch("my.wad", Level("MAP01", 2));
+    User.ExpectBox(
+        "\"my.wad\" now holds only level MAP02. Its other levels and lumps are kept in its backup \"my.BAK\"");
     SaveWithThing("my.wad", 3, "MAP02");
     EXPECT_EQ(LevelName, "MAP02");
     SaveWithThing("my.wad", 4, "MAP02");
@@ -233,10 +240,13 @@ TEST_F(LevelSave, EitherSucceedsOrChangesNothingWhicheverStepFails)
             saved = SaveLevelFile("my.wad", "MAP02");
         }
         SCOPED_TRACE(testing::Message() << "step " << failing << ", " << failedCall);
-        EXPECT_EQ(User.Boxes().size(), boxes + (saved ? 0 : 1));
+        // The error, or the word on where the other levels are now.
+        EXPECT_EQ(User.Boxes().size(), boxes + 1);
         if (saved) {
             EXPECT_EQ(ReadWad("my.wad").front().name, "MAP02");
-            EXPECT_EQ(ReadWad(FindLumpEntry("MAP03")->file->path), SeveralLevels);
+            const fs::path backup = FindLumpEntry("MAP03")->file->path;
+            EXPECT_EQ(ReadWad(backup), SeveralLevels);
+            EXPECT_THAT(User.Boxes().back().text, testing::HasSubstr('"' + backup.filename().string() + '"'));
         } else {
             EXPECT_TRUE(Everything() == before);
             fatalCalls.insert(failedCall);
@@ -246,11 +256,12 @@ TEST_F(LevelSave, EitherSucceedsOrChangesNothingWhicheverStepFails)
     EXPECT_THAT(fatalCalls, ElementsAre("close", "fsync", "pwrite", "rename"));
 }
 
-TEST_F(LevelSave, SaysWhereTheOldFileIsWhenItCannotBeMovedBack)
+TEST_F(LevelSave, WithoutHardLinksSaysWhereTheOldFileIsWhenItCannotBeMovedBack)
 {
     PrepareLongestSave();
     int renames = 0;
-    const FileCallHook hook([&](std::string_view call) { return call != "rename" || ++renames == 1; });
+    const FileCallHook hook(
+        [&](std::string_view call) { return call != "link" && (call != "rename" || ++renames == 1); });
     User.ExpectBox("my.BK1\" to \"");
     EXPECT_FALSE(SaveLevelFile("my.wad", "MAP02"));
     EXPECT_THAT(FilesIn(), ElementsAre("main.wad", "my.BAK", "my.BK1"));
@@ -259,6 +270,7 @@ TEST_F(LevelSave, SaysWhereTheOldFileIsWhenItCannotBeMovedBack)
 
 TEST_F(LevelSave, LosesNoLevelWhereverItIsKilled)
 {
+    User.OnOtherBoxes([](const MessageBox&) { return Answer::Ok; });
     int kills = 0;
     for (bool killed = true; killed; kills += killed) {
         SCOPED_TRACE(testing::Message() << "step " << kills);
@@ -282,6 +294,16 @@ TEST_F(LevelSave, LosesNoLevelWhereverItIsKilled)
         EXPECT_THAT(onDisk, testing::Contains(SeveralLevels));
         // The older backup of MAP02 goes only when the new MAP02 is there.
         EXPECT_TRUE(std::ranges::any_of(onDisk, [](const Lumps& wad) { return wad.front().name == "MAP02"; }));
+        // The name itself holds the old file or the whole new one at every moment.
+        ASSERT_TRUE(fs::exists("my.wad"));
+        const Lumps named = ReadWad("my.wad");
+        EXPECT_TRUE(named == SeveralLevels || (named.size() == 11 && named.front().name == "MAP02"));
+
+        // What the killed save left beside the file goes with the next save.
+        if (killed) {
+            ASSERT_TRUE(SaveLevelFile("my.wad", "MAP02"));
+            EXPECT_THAT(FilesIn(), testing::Each(testing::Not(testing::StartsWith("."))));
+        }
     }
     EXPECT_GT(kills, 10);
 }

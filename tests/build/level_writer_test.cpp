@@ -102,6 +102,9 @@ TEST_F(LevelWriter, OffersARebuildWheneverTheStoredStructuresNoLongerFit)
     };
     for (const auto& [name, prepare] : cases) {
         SCOPED_TRACE(name);
+        // Files that held another case's level would call for a word on their backups.
+        for (const char* file : {"first.wad", "second.wad"})
+            std::filesystem::remove(file);
         LoadMainWad("main.wad");
         OpenLevel("MAP01");
         prepare();

@@ -11,11 +11,13 @@ namespace {
 
 class Rebuild : public SaveTest {
 protected:
+    // Each level into a file of its own, which holds nothing else to keep.
     static Lumps SaveRebuilt()
     {
         LevelGeometryChanged = true;
-        EXPECT_TRUE(WriteLevelWad("saved.wad", LevelName));
-        return ReadWad("saved.wad");
+        const std::string fileName = LevelName + ".wad";
+        EXPECT_TRUE(WriteLevelWad(fileName, LevelName));
+        return ReadWad(fileName);
     }
 
     static void ExpectSameAsPlainBuild()
@@ -72,7 +74,7 @@ TEST_F(Rebuild, GivesLevelsThatTheGamePlays)
         LoadMainWad(mainWad);
         OpenLevel(level);
         SaveRebuilt();
-        EXPECT_TRUE(GamePlays(level, mainWad, {"saved.wad"}));
+        EXPECT_TRUE(GamePlays(level, mainWad, {std::string(level) + ".wad"}));
     }
 }
 

@@ -75,6 +75,32 @@ TEST_F(Saving, MissingStartingPointsAreAskedAbout)
     Map().Press("F3");
 }
 
+TEST_F(Saving, ALevelThatTheGameCannotLoadIsAskedAboutWhateverExpertSays)
+{
+    EditRoom({"-e"});
+    // The game never reads a SideDef that no LineDef uses.
+    LevelSideDefs.Append({});
+    Map().Press("L");
+    Select({{0, 128}});
+    Map().Press("F8");
+    User.ChooseMenuItem(Cmd::FlipLineDef);
+    const std::string flipped = "LineDef #0 has no first SideDef. The game will not be able to load this level.\n"
+                                "Do you want to return to the editor ?";
+    User.ExpectBox(flipped, Answer::Yes);
+    Map().Press("F2");
+    EXPECT_EQ(User.Boxes().back().caption, "Confirmation");
+    EXPECT_THAT(FilesIn(), ElementsAre("room.wad"));
+    EXPECT_EQ(UndoLabel(), "Flip LineDef");
+
+    Map().Press("Alt+Backspace");
+    LevelSideDefs[2].sector = NoObject;
+    User.ExpectBox("SideDef #2 is not bound to any Sector. The game will not be able", Answer::No);
+    ExpectOverwriting("room.wad");
+    Map().Press("F2");
+    EXPECT_THAT(FilesIn(), ElementsAre("room.BAK", "room.wad"));
+    EXPECT_EQ(ReadWad("room.wad").at(3).data.size(), 5 * 30) << "the SideDefs as they were";
+}
+
 TEST_F(Saving, TheMainWadIsRefusedUnderAnyName)
 {
     std::filesystem::create_symlink(Freedoom2, "link.wad");

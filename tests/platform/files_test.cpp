@@ -70,5 +70,25 @@ TEST_F(Files, AFailedWriteCannotBeCommittedAndLeavesNoTrace)
     EXPECT_EQ(ReadFile("a.wad"), Old);
 }
 
+TEST_F(Files, WhatAKilledWriterLeftGoesWithTheNextFileButOneBeingWrittenStays)
+{
+    const std::vector<std::string> notOurs{".varlow-notes.tmp", ".varlow-1-0.tmp.wad", "x.tmp"};
+    for (const std::string& name : notOurs)
+        WriteFile(name, Old);
+    WriteFile(".varlow-1-0.tmp", Old);
+    WriteFile(".varlow-12-3.tmp", Old);
+
+    OutputFile first = OutputFile::Create("a.wad").value();
+    EXPECT_TRUE(first.Write(New));
+    EXPECT_TRUE(first.Close());
+    {
+        const OutputFile second = OutputFile::Create("b.wad").value();
+        EXPECT_EQ(FilesIn().size(), notOurs.size() + 2) << "only the two being written";
+    }
+    EXPECT_TRUE(first.Commit());
+    EXPECT_EQ(ReadFile("a.wad"), New);
+    EXPECT_THAT(FilesIn(), ElementsAre(".varlow-1-0.tmp.wad", ".varlow-notes.tmp", "a.wad", "x.tmp"));
+}
+
 } // namespace
 } // namespace varlow::test
