@@ -21,6 +21,11 @@ namespace {
 // What becomes of the map structures.
 enum class MapAction { Keep, Rebuild, KeepStale };
 
+struct SavedMap {
+    MapAction action;
+    bool gameCanLoad = true;
+};
+
 std::span<const MasterDirEntry> StoredLumps()
 {
     const MasterDirEntry* marker = CurrentLevelEntry();
@@ -109,7 +114,8 @@ private:
     std::vector<WadDirEntry> Directory;
 };
 
-void WriteMapLumpsRebuilt(LumpWriter& lumps)
+// Returns whether the game can load the lumps.
+bool WriteMapLumpsRebuilt(LumpWriter& lumps)
 {
     const NodeTree tree = CreateNodes();
     lumps.Write("VERTEXES", tree.vertices);
@@ -118,7 +124,7 @@ void WriteMapLumpsRebuilt(LumpWriter& lumps)
     lumps.Write("NODES", tree.nodes);
     lumps.Write("SECTORS", LevelSectors);
     WriteRejectLump(lumps.Begin("REJECT"));
-    WriteBlockmapLump(lumps.Begin("BLOCKMAP"));
+    return WriteBlockmapLump(lumps.Begin("BLOCKMAP"));
 }
 
 void WriteMapLumpsStored(LumpWriter& lumps, MapAction action)
@@ -136,15 +142,15 @@ void WriteMapLumpsStored(LumpWriter& lumps, MapAction action)
     lumps.CopyStored("BLOCKMAP");
 }
 
-MapAction WriteLevelFile(const std::string& fileName, std::string_view levelName)
+SavedMap WriteLevelFile(const std::string& fileName, std::string_view levelName)
 {
     std::optional<OutputFile> file = OutputFile::Create(fileName);
     if (!file)
         throw WriteError(Format("Unable to open file \"%s\"", fileName));
 
-    const MapAction action = DecideMapAction();
+    SavedMap saved{DecideMapAction()};
     std::optional<TLevelProgressDialog> progress;
-    if (action == MapAction::Rebuild && MainWindow())
+    if (saved.action == MapAction::Rebuild && MainWindow())
         progress.emplace();
 
     LumpWriter lumps(*file);
@@ -152,14 +158,14 @@ MapAction WriteLevelFile(const std::string& fileName, std::string_view levelName
     lumps.Write("THINGS", LevelThings);
     lumps.Write("LINEDEFS", LevelLineDefs);
     lumps.Write("SIDEDEFS", LevelSideDefs);
-    if (action == MapAction::Rebuild)
-        WriteMapLumpsRebuilt(lumps);
+    if (saved.action == MapAction::Rebuild)
+        saved.gameCanLoad = WriteMapLumpsRebuilt(lumps);
     else
-        WriteMapLumpsStored(lumps, action);
+        WriteMapLumpsStored(lumps, saved.action);
     lumps.Finish();
 
     CommitWithBackup(*file, levelName);
-    return action;
+    return saved;
 }
 
 void AdoptSavedLevel(const std::string& fileName, std::string_view levelName, MapAction action)
@@ -184,7 +190,12 @@ bool WriteLevelWad(const std::string& fileName, std::string_view levelName)
         const LongOperation operation;
         SetStatusText("Saving data to \"%s\"...", fileName);
         WriteLog(": Saving data to \"%s\"...\n", fileName);
-        AdoptSavedLevel(fileName, levelName, WriteLevelFile(fileName, levelName));
+        const SavedMap saved = WriteLevelFile(fileName, levelName);
+        AdoptSavedLevel(fileName, levelName, saved.action);
+        if (!saved.gameCanLoad)
+            ShowNotification("The level has been saved, but the game itself cannot load it: its BLOCKMAP has lists "
+                             "that begin beyond word %d, which the game reads as negative offsets.",
+                             GameBlockmapReach);
         return true;
     } catch (const WriteError& error) {
         ShowNotification("%s", error.what());
