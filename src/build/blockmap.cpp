@@ -6,8 +6,9 @@
 #include "edit/hit_test.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <numeric>
-#include <tuple>
 #include <vector>
 
 namespace varlow {
@@ -115,34 +116,30 @@ Layout Blockmap::OneListEach() const
     return layout;
 }
 
-// The lists follow in the order of the first block that has each, but for the longest, which goes last: only where a
-// list begins must be within the game's reach.
 Layout Blockmap::SharedLists() const
 {
-    std::vector<int> blocks(Lists.size());
-    std::iota(blocks.begin(), blocks.end(), 0);
-    std::ranges::sort(blocks, [&](int a, int b) { return std::tie(Lists[a], a) < std::tie(Lists[b], b); });
-
-    // The first block of each group of equal lists, and the group of each block.
-    std::vector<int> firsts;
-    std::vector<int> groupOf(Lists.size());
-    for (std::size_t sorted = 0; sorted < blocks.size(); ++sorted) {
-        if (sorted == 0 || Lists[blocks[sorted]] != Lists[blocks[sorted - 1]])
-            firsts.push_back(blocks[sorted]);
-        groupOf[blocks[sorted]] = static_cast<int>(firsts.size()) - 1;
+    // Each distinct list, in the order of the first block that has it.
+    std::map<std::reference_wrapper<const List>, int, std::less<List>> groupOfList;
+    std::vector<const List*> distinct;
+    std::vector<int> groupOf;
+    for (const List& list : Lists) {
+        const auto [group, isNew] = groupOfList.try_emplace(list, static_cast<int>(distinct.size()));
+        if (isNew)
+            distinct.push_back(&list);
+        groupOf.push_back(group->second);
     }
-    std::vector<int> order(firsts.size());
+    // Only where a list begins must be within the game's reach, so the longest goes last.
+    std::vector<int> order(distinct.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, {}, [&](int group) { return firsts[group]; });
-    const auto longest = std::ranges::max_element(order, {}, [&](int group) { return Lists[firsts[group]].size(); });
+    const auto longest = std::ranges::max_element(order, {}, [&](int group) { return distinct[group]->size(); });
     std::rotate(longest, longest + 1, order.end());
 
     Layout layout{.words = TableEnd()};
-    std::vector<int> startOf(firsts.size());
+    std::vector<int> startOf(distinct.size());
     for (const int group : order) {
         startOf[group] = layout.words;
-        layout.lists.push_back(&Lists[firsts[group]]);
-        layout.words += EmptyListWords + static_cast<int>(Lists[firsts[group]].size());
+        layout.lists.push_back(distinct[group]);
+        layout.words += EmptyListWords + static_cast<int>(distinct[group]->size());
     }
     for (const int group : groupOf)
         layout.offsets.push_back(startOf[group]);
