@@ -6,6 +6,9 @@
 #include "edit/hit_test.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <numeric>
 #include <vector>
 
 namespace varlow {
@@ -41,27 +44,48 @@ MapBox BoundsOfLevel()
     return LevelVertices.Empty() ? MapBox{} : bounds;
 }
 
+using List = std::vector<int>;
+
+// Where the list of each block begins, and the lists in the order in which they follow the offset table.
+struct Layout {
+    std::vector<int> offsets;
+    std::vector<const List*> lists;
+    int words = 0; // of the whole lump
+
+    int LastStart() const { return words - EmptyListWords - static_cast<int>(lists.back()->size()); }
+};
+
 class Blockmap {
 public:
     explicit Blockmap(MapBox bounds);
 
     // LineDefs are listed in the order in which they are added.
     void Add(int lineDef);
-    void Write(ByteWriter& out) const;
+    // Returns whether the game can reach every list.
+    bool Write(ByteWriter& out) const;
 
 private:
-    void CountWords(int count);
+    int TableEnd() const { return HeaderWords + static_cast<int>(Lists.size()); }
+    Layout OneListEach() const;
+    Layout SharedLists() const;
 
     Axis Columns;
     Axis Rows;
-    int Words = HeaderWords;
-    std::vector<std::vector<int>> Lists; // row by row
+    std::vector<List> Lists; // row by row
 };
+
+void RefuseBeyond(int words)
+{
+    if (words > MaxWords)
+        throw WriteError(
+            Format("The level is too large to be saved: its BLOCKMAP would reach beyond word %d.", MaxWords - 1));
+}
 
 Blockmap::Blockmap(MapBox bounds) : Columns(bounds.minX, bounds.maxX), Rows(bounds.minY, bounds.maxY)
 {
     const int blockCount = Columns.count * Rows.count;
-    CountWords(blockCount * (1 + EmptyListWords));
+    // Even when all blocks share one empty list.
+    RefuseBeyond(HeaderWords + blockCount + EmptyListWords);
     Lists.resize(blockCount);
 }
 
@@ -75,44 +99,77 @@ void Blockmap::Add(int lineDef)
         for (int column = Columns.BlockAt(reach.minX); column <= Columns.BlockAt(reach.maxX); ++column) {
             const int x = Columns.StartOf(column);
             const int y = Rows.StartOf(row);
-            if (LineDefIntersectsBox(start, end, {x, y, x + BlockSize - 1, y + BlockSize - 1})) {
-                CountWords(1);
+            if (LineDefIntersectsBox(start, end, {x, y, x + BlockSize - 1, y + BlockSize - 1}))
                 Lists[row * Columns.count + column].push_back(lineDef);
-            }
         }
     }
 }
 
-void Blockmap::CountWords(int count)
+Layout Blockmap::OneListEach() const
 {
-    Words += count;
-    if (Words > MaxWords)
-        throw WriteError(
-            Format("The level is too large to be saved: its BLOCKMAP would reach beyond word %d.", MaxWords - 1));
+    Layout layout{.words = TableEnd()};
+    for (const List& list : Lists) {
+        layout.offsets.push_back(layout.words);
+        layout.lists.push_back(&list);
+        layout.words += EmptyListWords + static_cast<int>(list.size());
+    }
+    return layout;
 }
 
-void Blockmap::Write(ByteWriter& out) const
+Layout Blockmap::SharedLists() const
 {
-    out.Reserve(2 * Words);
+    // Each distinct list, in the order of the first block that has it.
+    std::map<std::reference_wrapper<const List>, int, std::less<List>> groupOfList;
+    std::vector<const List*> distinct;
+    std::vector<int> groupOf;
+    for (const List& list : Lists) {
+        const auto [group, isNew] = groupOfList.try_emplace(list, static_cast<int>(distinct.size()));
+        if (isNew)
+            distinct.push_back(&list);
+        groupOf.push_back(group->second);
+    }
+    // Only where a list begins must be within the game's reach, so the longest goes last.
+    std::vector<int> order(distinct.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto longest = std::ranges::max_element(order, {}, [&](int group) { return distinct[group]->size(); });
+    std::rotate(longest, longest + 1, order.end());
+
+    Layout layout{.words = TableEnd()};
+    std::vector<int> startOf(distinct.size());
+    for (const int group : order) {
+        startOf[group] = layout.words;
+        layout.lists.push_back(distinct[group]);
+        layout.words += EmptyListWords + static_cast<int>(distinct[group]->size());
+    }
+    for (const int group : groupOf)
+        layout.offsets.push_back(startOf[group]);
+    return layout;
+}
+
+bool Blockmap::Write(ByteWriter& out) const
+{
+    Layout layout = OneListEach();
+    if (layout.LastStart() > GameBlockmapReach || layout.words > MaxWords)
+        layout = SharedLists();
+    RefuseBeyond(layout.words);
+
+    out.Reserve(2 * layout.words);
     for (const int word : {Columns.origin, Rows.origin, Columns.count, Rows.count})
         out.Int16(word);
-
-    int offset = HeaderWords + static_cast<int>(Lists.size());
-    for (const std::vector<int>& list : Lists) {
+    for (const int offset : layout.offsets)
         out.Int16(offset);
-        offset += EmptyListWords + static_cast<int>(list.size());
-    }
-    for (const std::vector<int>& list : Lists) {
+    for (const List* list : layout.lists) {
         out.Int16(ListStart);
-        for (const int lineDef : list)
+        for (const int lineDef : *list)
             out.Int16(lineDef);
         out.Int16(ListEnd);
     }
+    return layout.LastStart() <= GameBlockmapReach;
 }
 
 } // namespace
 
-void WriteBlockmapLump(OutputFile& file)
+bool WriteBlockmapLump(OutputFile& file)
 {
     Blockmap blockmap(BoundsOfLevel());
     for (int lineDef = 0; lineDef < LineDefCount(); ++lineDef) {
@@ -121,9 +178,10 @@ void WriteBlockmapLump(OutputFile& file)
         blockmap.Add(lineDef);
     }
     ByteWriter lump;
-    blockmap.Write(lump);
+    const bool withinGameReach = blockmap.Write(lump);
     WriteHugeBytes(file, lump.Data());
     SetBlockmapProgress(LineDefCount(), LineDefCount());
+    return withinGameReach;
 }
 
 } // namespace varlow

@@ -5,7 +5,12 @@
 
 namespace varlow {
 
-// Appends the lump of the open level. Throws WriteError, also when the lump's 16-bit offsets cannot reach its end.
-void WriteBlockmapLump(OutputFile& file);
+// The furthest word at which the game itself finds a list: it reads the offsets as signed 16-bit words.
+constexpr int GameBlockmapReach = 32767;
+
+// Appends the lump of the open level: one list for each block, or, where that would leave a list beyond the game's
+// reach, one list for each group of blocks with the same LineDefs. Says whether every list is within the game's reach.
+// Throws WriteError when the lump's 16-bit offsets cannot reach its end even so.
+bool WriteBlockmapLump(OutputFile& file);
 
 } // namespace varlow

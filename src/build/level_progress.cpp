@@ -82,12 +82,17 @@ void TLevelProgressDialog::ShowBuildCounters(const BuildCounters& counters)
     ShowProgress(BuildStage::Nodes, counters.segs, SideDefCount() + counters.vertices - NodesBaseVertexCount);
 }
 
-// Passing every report on to the controls would take longer than the build itself.
+// Passing every report on to the controls would take longer than the build itself. But the picture of a stage at its
+// end must not wait for a repaint that may never come while the build runs: the first report of a stage ends the one
+// before, and a full gauge its own.
 void TLevelProgressDialog::ShowProgress(BuildStage stage, int done, int total)
 {
     const int percent = PercentOf(done, total);
     const bool gaugeMoved = std::exchange(Progress[static_cast<std::size_t>(stage)], percent) != percent;
-    if (gaugeMoved || TickCount() - LastRefresh >= MillisecondsPerRefresh)
+    const bool stageBegins = std::exchange(Stage, stage) != stage;
+    if (stageBegins || (gaugeMoved && percent == FullGauge))
+        Refresh(Pace::AtOnce);
+    else if (gaugeMoved || TickCount() - LastRefresh >= MillisecondsPerRefresh)
         Refresh();
 }
 
@@ -98,7 +103,7 @@ void TLevelProgressDialog::EvSize(SizeType type)
     Refresh();
 }
 
-void TLevelProgressDialog::Refresh()
+void TLevelProgressDialog::Refresh(Pace pace)
 {
     TStatic(*this, LevelProgress::Vertices).SetText(Format("%d", Counters.vertices));
     TStatic(*this, LevelProgress::Segs).SetText(Format("%d", Counters.segs));
@@ -109,7 +114,7 @@ void TLevelProgressDialog::Refresh()
     if (Iconic)
         DrawIcon();
     else
-        UpdateWindow();
+        UpdateWindow(pace);
     LastRefresh = TickCount();
 }
 

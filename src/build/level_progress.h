@@ -38,13 +38,14 @@ private:
     void CmCancel() override {}
     void EvSize(SizeType type) override;
 
-    void Refresh();
+    void Refresh(Pace pace = Pace::Paced);
     void DrawIcon();
 
     MainWindowLock Lock;
     const int NodesBaseVertexCount = VertexCount();
     BuildCounters Counters{.vertices = NodesBaseVertexCount};
     Percentages Progress{};
+    BuildStage Stage = BuildStage::Nodes; // of the last report
     std::uint32_t LastRefresh = 0;
     bool Iconic = false;
 };

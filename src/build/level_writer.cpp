@@ -21,8 +21,9 @@ namespace {
 // What becomes of the map structures.
 enum class MapAction { Keep, Rebuild, KeepStale };
 
-struct WrittenFile {
+struct SavedMap {
     MapAction action;
+    bool gameCanLoad = true;
     // The backup that alone holds the rest of what the file held before.
     std::optional<std::filesystem::path> restKeptIn;
 };
@@ -115,7 +116,8 @@ private:
     std::vector<WadDirEntry> Directory;
 };
 
-void WriteMapLumpsRebuilt(LumpWriter& lumps)
+// Returns whether the game can load the lumps.
+bool WriteMapLumpsRebuilt(LumpWriter& lumps)
 {
     const NodeTree tree = CreateNodes();
     lumps.Write("VERTEXES", tree.vertices);
@@ -124,7 +126,7 @@ void WriteMapLumpsRebuilt(LumpWriter& lumps)
     lumps.Write("NODES", tree.nodes);
     lumps.Write("SECTORS", LevelSectors);
     WriteRejectLump(lumps.Begin("REJECT"));
-    WriteBlockmapLump(lumps.Begin("BLOCKMAP"));
+    return WriteBlockmapLump(lumps.Begin("BLOCKMAP"));
 }
 
 void WriteMapLumpsStored(LumpWriter& lumps, MapAction action)
@@ -142,15 +144,15 @@ void WriteMapLumpsStored(LumpWriter& lumps, MapAction action)
     lumps.CopyStored("BLOCKMAP");
 }
 
-WrittenFile WriteLevelFile(const std::string& fileName, std::string_view levelName)
+SavedMap WriteLevelFile(const std::string& fileName, std::string_view levelName)
 {
     std::optional<OutputFile> file = OutputFile::Create(fileName);
     if (!file)
         throw WriteError(Format("Unable to open file \"%s\"", fileName));
 
-    const MapAction action = DecideMapAction();
+    SavedMap saved{DecideMapAction()};
     std::optional<TLevelProgressDialog> progress;
-    if (action == MapAction::Rebuild && MainWindow())
+    if (saved.action == MapAction::Rebuild && MainWindow())
         progress.emplace();
 
     LumpWriter lumps(*file);
@@ -158,13 +160,14 @@ WrittenFile WriteLevelFile(const std::string& fileName, std::string_view levelNa
     lumps.Write("THINGS", LevelThings);
     lumps.Write("LINEDEFS", LevelLineDefs);
     lumps.Write("SIDEDEFS", LevelSideDefs);
-    if (action == MapAction::Rebuild)
-        WriteMapLumpsRebuilt(lumps);
+    if (saved.action == MapAction::Rebuild)
+        saved.gameCanLoad = WriteMapLumpsRebuilt(lumps);
     else
-        WriteMapLumpsStored(lumps, action);
+        WriteMapLumpsStored(lumps, saved.action);
     lumps.Finish();
 
-    return {action, CommitWithBackup(*file, levelName)};
+    saved.restKeptIn = CommitWithBackup(*file, levelName);
+    return saved;
 }
 
 void AdoptSavedLevel(const std::string& fileName, std::string_view levelName, MapAction action)
@@ -185,23 +188,26 @@ void AdoptSavedLevel(const std::string& fileName, std::string_view levelName, Ma
 
 bool WriteLevelWad(const std::string& fileName, std::string_view levelName)
 {
-    std::optional<std::filesystem::path> restKeptIn;
+    std::optional<SavedMap> saved;
     try {
         const LongOperation operation;
         SetStatusText("Saving data to \"%s\"...", fileName);
         WriteLog(": Saving data to \"%s\"...\n", fileName);
-        const WrittenFile written = WriteLevelFile(fileName, levelName);
-        AdoptSavedLevel(fileName, levelName, written.action);
-        restKeptIn = written.restKeptIn;
+        saved = WriteLevelFile(fileName, levelName);
+        AdoptSavedLevel(fileName, levelName, saved->action);
     } catch (const WriteError& error) {
         ShowNotification("%s", error.what());
         return false;
     }
-    if (restKeptIn)
+    if (!saved->gameCanLoad)
+        ShowNotification("The level has been saved, but the game itself cannot load it: its BLOCKMAP has lists "
+                         "that begin beyond word %d, which the game reads as negative offsets.",
+                         GameBlockmapReach);
+    if (saved->restKeptIn)
         ShowNotification("Warning: \"%s\" now holds only level %s. Its other levels and lumps are kept in its backup "
                          "\"%s\".",
                          std::filesystem::path(fileName).filename().string(), levelName,
-                         restKeptIn->filename().string());
+                         saved->restKeptIn->filename().string());
     return true;
 }
 

@@ -38,9 +38,10 @@ public:
     // The usable part of the screen that shows this window.
     Rect DesktopRect() const;
 
-    // Paints without waiting for the message loop. Calls that come faster than the eye can follow paint nothing, so
-    // a long operation may call this at every step.
-    void UpdateWindow();
+    enum class Pace { Paced, AtOnce };
+    // Paints without waiting for the message loop. Paced calls that come faster than the eye can follow paint nothing,
+    // so a long operation may make one at every step; the last picture of a step it paints at once.
+    void UpdateWindow(Pace pace = Pace::Paced);
 
     NativeWindow& Native() const { return *Handle; }
 

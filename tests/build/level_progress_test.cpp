@@ -76,6 +76,48 @@ TEST_F(BuildProgress, HearsTheUserDuringARebuildOnlyWithABuildPriority)
     }
 }
 
+TEST_F(BuildProgress, PutsTheEndOfEachStageOnTheScreenWithoutEvents)
+{
+    Picture atEndOfSave;
+    {
+        const FileCallHook hook([&](std::string_view call) {
+            if (call == "fsync" && Dialog())
+                atEndOfSave = Dialog()->OnScreen();
+            return true;
+        });
+        AddLine({128, 64}, {128, 192}, 0, 1);
+        EXPECT_TRUE(WriteLevelWad("saved.wad", "MAP01"));
+    }
+    const TLevelProgressDialog dialog;
+    UpdateLevelProgress({.vertices = 8, .segs = 8, .sSectors = 2});
+    SetRejectProgress(1, 1);
+    SetBlockmapProgress(1, 1);
+    EXPECT_TRUE(atEndOfSave == Dialog()->Grab());
+}
+
+TEST_F(BuildProgress, PaintsAtOnceTheLastPictureOfEachStage)
+{
+    const TLevelProgressDialog dialog;
+    const Window window = Dialog().value();
+    // Each report follows the one before faster than the screen is repainted within a stage.
+    const auto expectOnScreen = [&](const char* moment) {
+        const Picture shown = window.OnScreen();
+        EXPECT_TRUE(shown == window.Grab()) << moment;
+    };
+    UpdateLevelProgress({.vertices = 4, .segs = 2, .sSectors = 1});
+    UpdateLevelProgress({.vertices = 4, .segs = 4, .sSectors = 2});
+    expectOnScreen("NODES full");
+    UpdateLevelProgress({.vertices = 5, .segs = 4, .sSectors = 3});
+    SetRejectProgress(0, 10);
+    expectOnScreen("REJECT begun, NODES short of full");
+    SetRejectProgress(5, 10);
+    SetRejectProgress(10, 10);
+    expectOnScreen("REJECT full");
+    SetBlockmapProgress(0, 3);
+    SetBlockmapProgress(3, 3);
+    expectOnScreen("BLOCKMAP full");
+}
+
 TEST_F(BuildProgress, ExpectsOneSegForEachSideDefAndEachSplit)
 {
     const TLevelProgressDialog dialog;

@@ -207,15 +207,5 @@ TEST_F(Rebuild, RefusesAPartitionThatDoesNotFit16Bits)
     ExpectRefusal("at most 32767 units");
 }
 
-TEST_F(Rebuild, RefusesABlockmapBeyondWord65535)
-{
-    // 4 words of header and 3 for each of 140 x 156 blocks leave 12 for LineDefs, and the room takes them all.
-    LevelVertices.Append({138 * 128, 154 * 128});
-    AddLine({10, 10}, {20, 10}, NoObject);
-    ExpectRefusal("BLOCKMAP would reach beyond word 65535");
-    LevelLineDefs.Resize(LineDefCount() - 1);
-    EXPECT_EQ(LumpOf(SaveRebuilt(), "BLOCKMAP").size(), 2 * 65536);
-}
-
 } // namespace
 } // namespace varlow::test

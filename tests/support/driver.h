@@ -46,6 +46,8 @@ public:
     // The visible window inside this one that has this class name or caption.
     std::optional<Window> Child(const std::string& name) const;
     Picture Grab() const;
+    // What the screen holds of it: what the program painted last, without letting it paint first.
+    Picture OnScreen() const;
     Picture Icon() const;
 
     // Such as "F2", "Return", "Shift+Ins", "Num+4" or "G".

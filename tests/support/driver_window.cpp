@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QListView>
+#include <QScreen>
 #include <QSlider>
 #include <gtest/gtest.h>
 
@@ -140,6 +141,16 @@ Picture Window::Grab() const
 {
     Driver::Settle();
     return PictureOf(ClientArea(Shown->widget)->grab());
+}
+
+Picture Window::OnScreen() const
+{
+    // The offscreen platform's screen shows each window as its backing store holds it.
+    const QWidget* area = ClientArea(Shown->widget);
+    const QWidget* window = area->window();
+    const QPoint corner = area->mapTo(window, QPoint());
+    return PictureOf(
+        window->screen()->grabWindow(window->winId(), corner.x(), corner.y(), area->width(), area->height()));
 }
 
 Picture Window::Icon() const

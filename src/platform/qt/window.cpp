@@ -100,9 +100,9 @@ Rect TWindow::DesktopRect() const
     return FromQt(Handle->widget->screen()->availableGeometry());
 }
 
-void TWindow::UpdateWindow()
+void TWindow::UpdateWindow(Pace pace)
 {
-    if (Handle->sinceUpdate.isValid() && !Handle->sinceUpdate.hasExpired(MillisecondsPerFrame))
+    if (pace == Pace::Paced && Handle->sinceUpdate.isValid() && !Handle->sinceUpdate.hasExpired(MillisecondsPerFrame))
         return;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     Handle->widget->repaint();
