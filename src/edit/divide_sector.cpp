@@ -117,8 +117,8 @@ bool ShareASector(const LineDef& a, const LineDef& b)
 
 bool DivideSector(int from, int to)
 {
-    const MapBox between = MapBox::Between(PositionOf(LevelVertices[from]), PositionOf(LevelVertices[to]));
-    const Cut cut{FindObjectAt(ObjectKind::Sectors, between), from, to};
+    // Half-way exactly: the middle of a box around the cut can lie outside a narrow Sector.
+    const Cut cut{FindSectorBetween(PositionOf(LevelVertices[from]), PositionOf(LevelVertices[to])), from, to};
     if (cut.sector == NoObject) {
         Refuse("There is no Sector between Vertex #%d and Vertex #%d", from, to);
         return false;
