@@ -51,9 +51,8 @@ bool IsClockwise(const Sides& loop)
 
 bool Encloses(const Sides& loop, const AxisRay& ray)
 {
-    return std::ranges::count_if(loop, [&](LineDefSide side) { return ray.Crosses(LevelLineDefs[side.lineDef]); }) %
-               2 ==
-           1;
+    const auto crossed = [&](LineDefSide side) { return ray.Crosses(LevelLineDefs[side.lineDef]); };
+    return std::ranges::count_if(loop, crossed) % 2 == 1;
 }
 
 } // namespace

@@ -129,6 +129,10 @@ TEST_F(Dividing, LeavesTheLineDefsWholeWhenItIsRefused)
     ExpectRefusal("LineDefs #0 and #5 are not adjacent to the same Sector",
                   [] { return DivideSectorAlongLineDefs(0, 5); });
     ExpectRefusal("is not on the same Sector", [] { return DivideSectorAlongLineDefs(3, 7); });
+
+    LevelVertices[1].y = 8;
+    ExpectRefusal("LineDef #0 is too short to be split: its new Vertex would lie on one of its ends.",
+                  [] { return DivideSectorAlongLineDefs(2, 0); });
 }
 
 int Turn(MapPoint a, MapPoint b, MapPoint c)
