@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace varlow {
 
@@ -29,12 +30,12 @@ public:
         return {StartOf(lineDef) + EndOf(lineDef), heading, false};
     }
 
-    bool IsVertical() const { return Direction == Heading::North || Direction == Heading::South; }
+    bool IsVertical() const { return Vertical; }
     // The map coordinate of the line that the ray runs along, rounded down.
     int Line() const;
 
     // Whether the ray crosses the LineDef beyond its origin.
-    bool Crosses(const LineDef& lineDef) const { return Meet(lineDef).has_value(); }
+    bool Crosses(const LineDef& lineDef) const { return Straddles(lineDef) && Meet(lineDef).has_value(); }
 
     // The side of the first LineDef met; its LineDef is NoObject when the ray leaves the level. The numbers come in
     // ascending order, and `passed` is never met.
@@ -44,7 +45,7 @@ public:
         LineDefSide met;
         std::optional<Crossing> nearest;
         for (const int number : lineDefs) {
-            if (number == passed)
+            if (number == passed || !Straddles(LevelLineDefs[number]))
                 continue;
             const std::optional<Crossing> crossing = Meet(LevelLineDefs[number]);
             if (crossing && (!nearest || crossing->IsNearerThan(*nearest))) {
@@ -62,6 +63,13 @@ private:
         std::int64_t y;
     };
 
+    // Across the ray, with its line at 0.
+    int Across(MapPoint point) const { return Vertical ? 2 * point.x - Origin.x : 2 * point.y - Origin.y; }
+    bool Straddles(const LineDef& lineDef) const
+    {
+        return (Across(StartOf(lineDef)) > 0) != (Across(EndOf(lineDef)) > 0);
+    }
+
     // At distance / divisor along the ray; then leaning by lean / divisor in x for each unit in y.
     struct Crossing {
         std::int64_t distance;
@@ -73,15 +81,46 @@ private:
     };
 
     AxisRay(MapPoint doubledOrigin, Heading heading, bool meetsAtOrigin)
-        : Origin(doubledOrigin), Direction(heading), MeetsAtOrigin(meetsAtOrigin)
+        : Origin(doubledOrigin),
+          Vertical(heading == Heading::North || heading == Heading::South),
+          Backwards(heading == Heading::West || heading == Heading::South),
+          Mirrored(heading == Heading::West || heading == Heading::North),
+          MeetsAtOrigin(meetsAtOrigin)
     {
     }
 
-    Point Turned(MapPoint point) const;
-    std::optional<Crossing> Meet(const LineDef& lineDef) const;
+    Point Turned(MapPoint point) const
+    {
+        const int along = Vertical ? 2 * point.y - Origin.y : 2 * point.x - Origin.x;
+        return {Backwards ? -along : along, Across(point)};
+    }
+
+    // Of a LineDef that straddles the ray's line. Doubled coordinates of the level stay below 2^17 in size, so every
+    // product here stays below 2^54.
+    std::optional<Crossing> Meet(const LineDef& lineDef) const
+    {
+        Point low = Turned(StartOf(lineDef));
+        Point high = Turned(EndOf(lineDef));
+        // Seen along the ray, a LineDef that runs south has its first side towards the origin.
+        const bool runsSouth = low.y > 0;
+        if (runsSouth)
+            std::swap(low, high);
+        const Crossing crossing{
+            .distance = low.x * high.y - low.y * high.x,
+            .lean = high.x - low.x,
+            .divisor = high.y - low.y,
+            .side = runsSouth != Mirrored ? Side::First : Side::Second,
+        };
+        if (crossing.distance < 0 || (crossing.distance == 0 && !MeetsAtOrigin))
+            return std::nullopt;
+        return crossing;
+    }
 
     MapPoint Origin;
-    Heading Direction;
+    bool Vertical;
+    bool Backwards;
+    // Turning a ray that runs west or north onto one that runs east is a mirror, which swaps the sides.
+    bool Mirrored;
     // A LineDef through the very origin is met by a ray from a point, and never by one from a LineDef.
     bool MeetsAtOrigin;
 };
