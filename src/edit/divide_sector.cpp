@@ -135,7 +135,7 @@ bool DivideSector(int from, int to)
     if (!MoveSides(*boundary, newSector, sharing))
         return false;
     std::vector<Sides> islands = FindIslands(cut.sector, from, to);
-    // A ray that grazes a corner or a sliver can see the new Sector from outside it.
+    // Where the sides of a level disagree, an island outside the new Sector can still see it.
     std::erase_if(islands, [&](const Sides& island) { return !LiesRightOf(*boundary, island); });
     if (!MoveIslandsInside(newSector, std::move(islands), sharing))
         return false;

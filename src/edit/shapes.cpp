@@ -66,7 +66,7 @@ bool AddVertices(const std::vector<MapPoint>& points)
     return true;
 }
 
-// Counter-clockwise from the east, before they are snapped to the grid.
+// Counter-clockwise from the east, before the grid takes them.
 std::vector<MapPoint> RingCorners(MapPoint centre, int count, int radius)
 {
     std::vector<MapPoint> points(count, centre);
@@ -75,6 +75,11 @@ std::vector<MapPoint> RingCorners(MapPoint centre, int count, int radius)
         points[index].y += static_cast<int>(std::sin(index * TurnForSine / count) * radius);
     }
     return points;
+}
+
+bool AddVertexRing(MapPoint centre, int count, int radius)
+{
+    return AddVertices(RingCorners(centre, count, radius));
 }
 
 bool CornersCoincide(MapPoint centre, int count, int radius)
@@ -130,7 +135,7 @@ void InsertPolygon(MapPoint centre, int sideCount, int radius)
         return;
     }
     const Outline outline(centre, count);
-    if (outline.HasRoom() && AddVertices(RingCorners(centre, count, radius)))
+    if (outline.HasRoom() && AddVertexRing(centre, count, radius))
         outline.AddWalls(walls);
 }
 

@@ -51,7 +51,7 @@ TEST_F(Dividing, MovesWholePillarsAlsoThoseThatSeeOnlyOtherPillars)
     EXPECT_FALSE(VerifyClosedSectors());
 }
 
-TEST_F(Dividing, LeavesAPillarThatSeesTheNewSectorOnlyThroughRounding)
+TEST_F(Dividing, LeavesAPillarBelowANearlyLevelCut)
 {
     DrawLoop({{0, 512}, {512, 512}, {512, 511}, {512, 0}, {0, 0}}, DrawSector());
     DrawPillar({100, 100}, 48, 0);
