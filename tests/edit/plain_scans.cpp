@@ -167,6 +167,11 @@ struct RealPoint {
     Real y;
 };
 
+RealPoint RealOf(MapPoint point)
+{
+    return {static_cast<Real>(point.x), static_cast<Real>(point.y)};
+}
+
 RealPoint Halfway(MapPoint a, MapPoint b)
 {
     return {(static_cast<Real>(a.x) + b.x) / 2, (static_cast<Real>(a.y) + b.y) / 2};
@@ -183,8 +188,8 @@ int PlainRay(RealPoint origin, bool vertical, bool forwards, bool fromOrigin, in
     std::optional<std::pair<Real, Real>> best;
     int sector = NoObject;
     for (int number = 0; number < LineDefCount(); ++number) {
-        const RealPoint s = Halfway(StartOf(LevelLineDefs[number]), StartOf(LevelLineDefs[number]));
-        const RealPoint e = Halfway(EndOf(LevelLineDefs[number]), EndOf(LevelLineDefs[number]));
+        const RealPoint s = RealOf(StartOf(LevelLineDefs[number]));
+        const RealPoint e = RealOf(EndOf(LevelLineDefs[number]));
         const Real line = acrossOf(origin);
         if (number == skip || (acrossOf(s) > line) == (acrossOf(e) > line))
             continue;
