@@ -117,8 +117,8 @@ bool ShareASector(const LineDef& a, const LineDef& b)
 
 bool DivideSector(int from, int to)
 {
-    const MapBox between = MapBox::Between(PositionOf(LevelVertices[from]), PositionOf(LevelVertices[to]));
-    const Cut cut{FindObjectAt(ObjectKind::Sectors, between), from, to};
+    // Half-way exactly: the middle of a box around the cut can lie outside a narrow Sector.
+    const Cut cut{FindSectorBetween(PositionOf(LevelVertices[from]), PositionOf(LevelVertices[to])), from, to};
     if (cut.sector == NoObject) {
         Refuse("There is no Sector between Vertex #%d and Vertex #%d", from, to);
         return false;
@@ -135,7 +135,7 @@ bool DivideSector(int from, int to)
     if (!MoveSides(*boundary, newSector, sharing))
         return false;
     std::vector<Sides> islands = FindIslands(cut.sector, from, to);
-    // A ray that grazes a corner or a sliver can see the new Sector from outside it.
+    // Where the sides of a level disagree, an island outside the new Sector can still see it.
     std::erase_if(islands, [&](const Sides& island) { return !LiesRightOf(*boundary, island); });
     if (!MoveIslandsInside(newSector, std::move(islands), sharing))
         return false;

@@ -2,10 +2,12 @@
 
 #include "core/game_tables.h"
 #include "edit/map_view.h"
+#include "edit/rays.h"
 #include "edit/related_objects.h"
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 namespace varlow {
 
@@ -72,21 +74,14 @@ int FindObjectAt(ObjectKind kind, const MapBox& box)
     }
 }
 
-// The first LineDef to the east decides.
 int FindSectorAt(MapPoint point)
 {
-    int sector = NoObject;
-    int nearestX = std::numeric_limits<int>::max();
-    for (const LineDef& lineDef : LevelLineDefs) {
-        const MapPoint start = StartOf(lineDef);
-        const MapPoint end = EndOf(lineDef);
-        const std::optional<int> x = CrossingAtY(start, end, point.y);
-        if (x && *x >= point.x && *x < nearestX) {
-            nearestX = *x;
-            sector = SectorOn(lineDef, start.y > end.y ? Side::First : Side::Second);
-        }
-    }
-    return sector;
+    return FindSectorBetween(point, point);
+}
+
+int FindSectorBetween(MapPoint from, MapPoint to)
+{
+    return SectorOn(AxisRay(from, to, Heading::East).FirstSideMet(std::views::iota(0, LineDefCount())));
 }
 
 Selection SelectInRectangle(ObjectKind kind, const MapBox& box)

@@ -14,6 +14,8 @@ namespace varlow {
 // at the present zoom, or the Sector that its centre lies in. NoObject when there is none.
 int FindObjectAt(ObjectKind kind, const MapBox& box);
 int FindSectorAt(MapPoint point);
+// The Sector that holds the point half-way between two others, which need not be a point of the map.
+int FindSectorBetween(MapPoint from, MapPoint to);
 
 // The objects that lie wholly inside the box, the highest number at the head.
 Selection SelectInRectangle(ObjectKind kind, const MapBox& box);

@@ -1,7 +1,7 @@
 #include "edit/islands.h"
 
 #include "edit/geometry.h"
-#include "edit/hit_test.h"
+#include "edit/rays.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -49,13 +49,10 @@ bool IsClockwise(const Sides& loop)
     return doubleArea <= 0;
 }
 
-bool Encloses(const Sides& loop, MapPoint point)
+bool Encloses(const Sides& loop, const AxisRay& ray)
 {
-    const auto passesEastOfPoint = [&](LineDefSide side) {
-        const LineDef& lineDef = LevelLineDefs[side.lineDef];
-        return CrossingAtY(StartOf(lineDef), EndOf(lineDef), point.y) > point.x;
-    };
-    return std::ranges::count_if(loop, passesEastOfPoint) % 2 == 1;
+    const auto crossed = [&](LineDefSide side) { return ray.Crosses(LevelLineDefs[side.lineDef]); };
+    return std::ranges::count_if(loop, crossed) % 2 == 1;
 }
 
 } // namespace
@@ -81,8 +78,9 @@ std::vector<Sides> FindIslands(int sector, int cutStart, int cutEnd)
 bool LiesRightOf(const Sides& loop, const Sides& island)
 {
     const bool clockwise = IsClockwise(loop);
-    return std::ranges::any_of(
-        island, [&](LineDefSide side) { return Encloses(loop, MidpointOf(LevelLineDefs[side.lineDef])) == clockwise; });
+    return std::ranges::any_of(island, [&](LineDefSide side) {
+        return Encloses(loop, AxisRay::FromMiddleOf(LevelLineDefs[side.lineDef], Heading::East)) == clockwise;
+    });
 }
 
 } // namespace varlow

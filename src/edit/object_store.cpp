@@ -106,8 +106,8 @@ int AddThing(int source, MapPoint position)
 
 int AddVertex(MapPoint position)
 {
-    const Vertex vertex{static_cast<std::int16_t>(position.x & -VertexGrid),
-                        static_cast<std::int16_t>(position.y & -VertexGrid)};
+    const MapPoint snapped = SnappedToVertexGrid(position);
+    const Vertex vertex{static_cast<std::int16_t>(snapped.x), static_cast<std::int16_t>(snapped.y)};
     WidenLevelBounds(vertex.x, vertex.y);
     LevelGeometryChanged = true;
     return Append(LevelVertices, vertex);

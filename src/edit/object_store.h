@@ -26,6 +26,11 @@ std::optional<int> AddObject(ObjectKind kind, int source = NoObject, MapPoint po
 int AddThing(int source, MapPoint position);
 // Snaps the position down to VertexGrid.
 int AddVertex(MapPoint position);
+// Where AddVertex puts the Vertex.
+constexpr MapPoint SnappedToVertexGrid(MapPoint position)
+{
+    return {position.x & -VertexGrid, position.y & -VertexGrid};
+}
 // The new LineDef has no SideDefs.
 int AddLineDef(int start, int end, int source = NoObject);
 int AddSideDef(int source = NoObject);

@@ -3,12 +3,14 @@
 #include "edit/hit_test.h"
 #include "edit/level_limits.h"
 #include "edit/object_store.h"
+#include "edit/prompts.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numeric>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace varlow {
@@ -64,15 +66,45 @@ bool AddVertices(const std::vector<MapPoint>& points)
     return true;
 }
 
-// Counter-clockwise from the east.
-bool AddVertexRing(MapPoint centre, int count, int radius)
+// Counter-clockwise from the east, before the grid takes them.
+std::vector<MapPoint> RingCorners(MapPoint centre, int count, int radius)
 {
     std::vector<MapPoint> points(count, centre);
     for (int index = 0; index < count; ++index) {
         points[index].x += static_cast<int>(std::cos(index * TurnForCosine / count) * radius);
         points[index].y += static_cast<int>(std::sin(index * TurnForSine / count) * radius);
     }
-    return AddVertices(points);
+    return points;
+}
+
+bool AddVertexRing(MapPoint centre, int count, int radius)
+{
+    return AddVertices(RingCorners(centre, count, radius));
+}
+
+bool CornersCoincide(MapPoint centre, int count, int radius)
+{
+    std::vector<MapPoint> corners = RingCorners(centre, count, radius);
+    std::ranges::transform(corners, corners.begin(), SnappedToVertexGrid);
+    std::ranges::sort(corners, {}, [](MapPoint point) { return std::pair{point.x, point.y}; });
+    return std::ranges::adjacent_find(corners) != corners.end();
+}
+
+// Only the place of the centre within its cell of the grid matters to the snapping. A larger radius can fail again
+// here and there, since the grid catches the corners unevenly.
+int SmallestRadiusAnywhere(int count)
+{
+    const auto fitsEverywhere = [&](int radius) {
+        for (int x = 0; x < VertexGrid; ++x)
+            for (int y = 0; y < VertexGrid; ++y)
+                if (CornersCoincide({x, y}, count, radius))
+                    return false;
+        return true;
+    };
+    int radius = MinShapeSize;
+    while (!fitsEverywhere(radius))
+        ++radius;
+    return radius;
 }
 
 } // namespace
@@ -95,8 +127,15 @@ void InsertPolygon(MapPoint centre, int sideCount, int radius)
     std::iota(walls.begin(), walls.end(), 0);
     const int count = static_cast<int>(walls.size());
 
+    radius = std::max(radius, MinShapeSize);
+    if (CornersCoincide(centre, count, radius)) {
+        Refuse("The corners of a polygon of %d sides and radius %d would fall on one another.\nThe smallest radius "
+               "that works for %d sides, wherever the polygon is placed, is %d.",
+               count, radius, count, SmallestRadiusAnywhere(count));
+        return;
+    }
     const Outline outline(centre, count);
-    if (outline.HasRoom() && AddVertexRing(centre, count, std::max(radius, MinShapeSize)))
+    if (outline.HasRoom() && AddVertexRing(centre, count, radius))
         outline.AddWalls(walls);
 }
 

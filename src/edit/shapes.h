@@ -1,5 +1,5 @@
 // The standard shapes. In empty space a shape is a new room; inside a Sector it is a pillar. One that the level cannot
-// hold is reported and changes nothing.
+// hold, or a polygon so small that the grid would put corners on one another, is reported and changes nothing.
 #pragma once
 
 #include "edit/geometry.h"

@@ -25,6 +25,14 @@ bool JoinLineDefsAt(int vertex)
     return true;
 }
 
+// The grid can put the middle of a short LineDef onto one of its ends, which would leave a wall of no length.
+bool NewVertexLiesOnAnEnd(int number)
+{
+    const LineDef& lineDef = LevelLineDefs[number];
+    const MapPoint middle = SnappedToVertexGrid(MidpointOf(lineDef));
+    return middle == StartOf(lineDef) || middle == EndOf(lineDef);
+}
+
 bool SeparatesSectors(int number)
 {
     const LineDef& lineDef = LevelLineDefs[number];
@@ -90,11 +98,22 @@ void MergeVertices(Selection merged, const std::vector<int>& survivors)
 
 bool AddMidVertices(const Selection& lineDefs)
 {
-    if (!HasRoomFor(ObjectKind::Vertices, lineDefs.Size()) || !HasRoomToSplit(lineDefs))
+    Selection splittable;
+    Selection tooShort;
+    // From the tail, so that both keep the order of the selection.
+    for (int position = lineDefs.Size() - 1; position >= 0; --position)
+        AddToSelection(NewVertexLiesOnAnEnd(lineDefs[position]) ? tooShort : splittable, lineDefs[position]);
+    if (tooShort.Size() == 1)
+        Refuse("LineDef #%d is too short to be split: its new Vertex would lie on one of its ends.", tooShort.Head());
+    else if (tooShort.Size() > 1)
+        Refuse("%d LineDefs are too short to be split, LineDef #%d among them: their new Vertices would lie on their "
+               "ends.",
+               tooShort.Size(), tooShort.Head());
+    if (!HasRoomFor(ObjectKind::Vertices, splittable.Size()) || !HasRoomToSplit(splittable))
         return false;
-    for (const int lineDef : lineDefs)
+    for (const int lineDef : splittable)
         SplitLineDef(lineDef, AddVertex(MidpointOf(LevelLineDefs[lineDef])));
-    return true;
+    return tooShort.Empty();
 }
 
 int SplitLineDef(int lineDef, int vertex)

@@ -3,6 +3,7 @@
 #include "core/texture_lists.h"
 #include "edit/checks.h"
 #include "edit/map_view.h"
+#include "plain_scans.h"
 #include "sketch.h"
 
 namespace varlow::test {
@@ -246,7 +247,30 @@ TEST_F(Checks, EndAtTheNextProgressPointWhenCancelledAndStillTellOfTheirRepairs)
 
 using ChecksOfRealLevels = WindowTest;
 
-TEST_F(ChecksOfRealLevels, RunToTheirEndAndLeaveNothingToRepair)
+// What the closed-Sector check should say of the side that a finding names, by a scan of its own.
+std::string PlainFacingFinding(const std::string& finding)
+{
+    int lineDef = NoObject;
+    char which[8] = {};
+    const std::size_t named = finding.find("Check LineDef #");
+    if (named == std::string::npos ||
+        std::sscanf(finding.c_str() + named, "Check LineDef #%d (%7s", &lineDef, which) != 2)
+        return "not about a side: " + finding;
+    const Side side = std::string_view(which) == "first" ? Side::First : Side::Second;
+    const int sideDef = LevelLineDefs[lineDef].SideDefOn(side);
+    const int own = SectorOn(LevelLineDefs[lineDef], side);
+    const int seen = PlainFacingSector(lineDef, side);
+    if (seen == NoObject)
+        return Format("Sector #%d is not closed ! Check LineDef #%d (%s SideDef: #%d)", own, lineDef, which, sideDef) +
+               GoOn;
+    if (seen != own)
+        return Format("Sectors #%d and #%d are not closed ! Check LineDef #%d (%s SideDef: #%d) and the one facing it.",
+                      own, seen, lineDef, which, sideDef) +
+               GoOn;
+    return "a sound side: " + finding;
+}
+
+TEST_F(ChecksOfRealLevels, RunToTheirEndWithOnlyRealFindingsAndLeaveNothingToRepair)
 {
     for (const std::string& wad : {Freedoom1, Freedoom2}) {
         CloseAllWads();
@@ -257,8 +281,11 @@ TEST_F(ChecksOfRealLevels, RunToTheirEndAndLeaveNothingToRepair)
             if (!IsLevelMarkerName(entry.name.Text()))
                 continue;
             SCOPED_TRACE(entry.name.Text());
-            const BoxLog boxes;
             ASSERT_TRUE(LoadLevelObjects(entry.name.Text()));
+            const BoxLog boxes;
+            VerifyClosedSectors();
+            for (const std::string& finding : boxes.Texts)
+                EXPECT_EQ(finding, PlainFacingFinding(finding));
             for (const Check check : AllChecks)
                 check();
             EXPECT_TRUE(ReferencesAreValid());

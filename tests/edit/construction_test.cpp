@@ -74,5 +74,45 @@ TEST_F(Shapes, APolygonStartsInTheEastAndHasThreeSidesAtLeast)
     EXPECT_FALSE(VerifyClosedSectors());
 }
 
+// The grid takes a corner to the cell that it lies in, so only the centre's place within its cell matters.
+TEST_F(Shapes, APolygonWhoseCornersWouldFallOnOneAnotherIsRefusedWithARadiusThatWorks)
+{
+    const struct {
+        int sides;
+        int smallestRadius;
+    } cases[] = {{32, 50}, {16, 23}, {9, 14}, {4, 9}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.sides);
+        const BoxLog refusals;
+        for (int x = 0; x < 8; ++x) {
+            FreeLevelObjects();
+            const std::size_t before = refusals.Texts.size();
+            InsertPolygon({x, 0}, each.sides, 8);
+            EXPECT_EQ(LineDefCount(), refusals.Texts.size() == before ? each.sides : 0);
+        }
+        ASSERT_THAT(refusals.Texts, testing::Not(testing::IsEmpty()));
+        EXPECT_THAT(refusals.Texts,
+                    testing::Each(Format("The corners of a polygon of %d sides and radius 8 would fall on one another."
+                                         "\nThe smallest radius that works for %d sides, wherever the polygon is "
+                                         "placed, is %d.",
+                                         each.sides, each.sides, each.smallestRadius)));
+
+        bool smallerFailsSomewhere = false;
+        for (int x = 0; x < 8; ++x) {
+            for (int y = 0; y < 8; ++y) {
+                FreeLevelObjects();
+                InsertPolygon({x, y}, each.sides, each.smallestRadius);
+                ASSERT_EQ(LineDefCount(), each.sides);
+                ASSERT_FALSE(VerifyClosedSectors());
+                FreeLevelObjects();
+                const BoxLog boxes;
+                InsertPolygon({x, y}, each.sides, each.smallestRadius - 1);
+                smallerFailsSomewhere |= !boxes.Texts.empty();
+            }
+        }
+        EXPECT_TRUE(smallerFailsSomewhere);
+    }
+}
+
 } // namespace
 } // namespace varlow::test

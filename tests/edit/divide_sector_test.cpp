@@ -1,7 +1,15 @@
+#include "core/level_lumps.h"
+#include "core/master_directory.h"
 #include "edit/checks.h"
 #include "edit/divide_sector.h"
+#include "edit/facing.h"
 #include "edit/hit_test.h"
+#include "edit/object_store.h"
+#include "edit/sides.h"
+#include "plain_scans.h"
 #include "sketch.h"
+
+#include <algorithm>
 
 namespace varlow::test {
 namespace {
@@ -43,7 +51,7 @@ TEST_F(Dividing, MovesWholePillarsAlsoThoseThatSeeOnlyOtherPillars)
     EXPECT_FALSE(VerifyClosedSectors());
 }
 
-TEST_F(Dividing, LeavesAPillarThatSeesTheNewSectorOnlyThroughRounding)
+TEST_F(Dividing, LeavesAPillarBelowANearlyLevelCut)
 {
     DrawLoop({{0, 512}, {512, 512}, {512, 511}, {512, 0}, {0, 0}}, DrawSector());
     DrawPillar({100, 100}, 48, 0);
@@ -61,6 +69,24 @@ TEST_F(Dividing, MovesTheOuterWallWhenTheNewSectorLiesAroundTheOld)
     EXPECT_TRUE(DivideSector(8, 6));
     EXPECT_EQ(FindSectorAt({256, 300}), 0);
     EXPECT_EQ(FindSectorAt({450, 50}), 1);
+    EXPECT_FALSE(VerifyClosedSectors());
+}
+
+// The middle of the cut is (4.5, 0.5); the wall from (3, 0) to (9, 1) passes between it and (4, 0).
+TEST_F(Dividing, CutsTheSectorThatHoldsTheVeryMiddleOfTheNewLineDef)
+{
+    DrawLoop({{-64, -64}, {-64, 64}, {64, 64}, {64, -64}}, DrawSector());
+    const int quad = DrawSector();
+    std::vector<int> corners;
+    for (const MapPoint corner : {MapPoint{0, 0}, {3, 0}, {9, 1}, {0, 3}})
+        corners.push_back(DrawVertex(corner));
+    for (int index = 0; index < 4; ++index)
+        DrawLine(corners[index], corners[(index + 1) % 4], 0, quad);
+
+    EXPECT_TRUE(DivideSector(corners[0], corners[2]));
+    EXPECT_EQ(SectorOn(LevelLineDefs[LineDefCount() - 1], Side::First), quad);
+    EXPECT_EQ(SideDefOf(5, Side::Second).sector, quad);
+    EXPECT_EQ(SideDefOf(6, Side::Second).sector, 2) << "above the cut";
     EXPECT_FALSE(VerifyClosedSectors());
 }
 
@@ -103,6 +129,128 @@ TEST_F(Dividing, LeavesTheLineDefsWholeWhenItIsRefused)
     ExpectRefusal("LineDefs #0 and #5 are not adjacent to the same Sector",
                   [] { return DivideSectorAlongLineDefs(0, 5); });
     ExpectRefusal("is not on the same Sector", [] { return DivideSectorAlongLineDefs(3, 7); });
+
+    LevelVertices[1].y = 8;
+    ExpectRefusal("LineDef #0 is too short to be split: its new Vertex would lie on one of its ends.",
+                  [] { return DivideSectorAlongLineDefs(2, 0); });
+}
+
+int Turn(MapPoint a, MapPoint b, MapPoint c)
+{
+    const std::int64_t cross = std::int64_t{b.x - a.x} * (c.y - a.y) - std::int64_t{b.y - a.y} * (c.x - a.x);
+    return (cross > 0) - (cross < 0);
+}
+
+bool Between(MapPoint a, MapPoint b, MapPoint c)
+{
+    return Turn(a, b, c) == 0 && MapBox::Between(a, b).Contains(c);
+}
+
+// A new wall from a to b would touch nothing on its way: no Vertex, and no LineDef but at its two ends.
+bool IsClear(MapPoint a, MapPoint b)
+{
+    if (std::ranges::any_of(LevelVertices, [&](const Vertex& v) {
+            return PositionOf(v) != a && PositionOf(v) != b && Between(a, b, PositionOf(v));
+        }))
+        return false;
+    return std::ranges::none_of(LevelLineDefs, [&](const LineDef& lineDef) {
+        const MapPoint c = StartOf(lineDef);
+        const MapPoint d = EndOf(lineDef);
+        const bool alongIt =
+            Turn(a, b, c) == 0 && Turn(a, b, d) == 0 && MapBox::Between(a, b).Overlaps(MapBox::Between(c, d));
+        return alongIt || (Turn(a, b, c) * Turn(a, b, d) < 0 && Turn(c, d, a) * Turn(c, d, b) < 0);
+    });
+}
+
+// The middle of the LineDef that a split puts a Vertex on, if that lies on the LineDef itself.
+std::optional<MapPoint> ExactMiddle(int lineDef)
+{
+    const MapPoint middle = SnappedToVertexGrid(MidpointOf(LevelLineDefs[lineDef]));
+    const MapPoint start = StartOf(LevelLineDefs[lineDef]);
+    const MapPoint end = EndOf(LevelLineDefs[lineDef]);
+    if (middle == start || middle == end || !Between(start, end, middle))
+        return std::nullopt;
+    return middle;
+}
+
+// Every side of the two Sectors sees its own, and each Vertex of their boundaries has as many sides arriving as
+// leaving.
+void ExpectSound(std::initializer_list<int> sectors)
+{
+    for (const int sector : sectors) {
+        std::map<int, int> balance;
+        for (const LineDefSide side : SidesFacing(sector)) {
+            ASSERT_EQ(FindFacingSector(side.lineDef, side.side), sector) << "LineDef " << side.lineDef;
+            ++balance[side.From()];
+            --balance[side.To()];
+        }
+        for (const auto& [vertex, excess] : balance)
+            ASSERT_EQ(excess, 0) << "Sector " << sector << " at Vertex " << vertex;
+    }
+}
+
+using DividingRealSectors = WindowTest;
+
+TEST_F(DividingRealSectors, LeavesTheirSidesFacingTheirOwnSectors)
+{
+    LoadMainWad(Freedoom2);
+    ASSERT_TRUE(LoadLevelObjects("MAP01"));
+    const BoxLog sound;
+    ASSERT_FALSE(VerifyClosedSectors());
+    ASSERT_THAT(sound.Texts, testing::IsEmpty());
+
+    ASSERT_TRUE(DivideSector(650, 733));
+    const int added = LineDefCount() - 1;
+    EXPECT_EQ(SectorOn(LevelLineDefs[added], Side::First), 150);
+    EXPECT_EQ(SectorOn(LevelLineDefs[added], Side::Second), 198);
+    const BoxLog boxes;
+    EXPECT_FALSE(VerifyClosedSectors());
+    EXPECT_THAT(boxes.Texts, testing::IsEmpty());
+}
+
+// Cuts from Vertex to Vertex and from the middle of a LineDef to the middle of another, each clear of everything and
+// inside the Sector that it divides, one after the other on the same levels.
+TEST_F(DividingRealSectors, ByAThousandSeededCutsLeavesTheCheckWithNothingToSay)
+{
+    constexpr int CutsPerLevel = 200;
+    std::mt19937 random(13);
+    LoadMainWad(Freedoom2);
+    for (const char* level : {"MAP01", "MAP02", "MAP03", "MAP04", "MAP05"}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(LoadLevelObjects(level));
+        for (int cuts = 0; cuts < CutsPerLevel;) {
+            const int sector = Below(SectorCount(), random);
+            const Sides sides = SidesFacing(sector);
+            if (sides.size() < 3)
+                continue;
+            const LineDefSide one = sides[Below(std::ssize(sides), random)];
+            const LineDefSide other = sides[Below(std::ssize(sides), random)];
+            const bool alongLineDefs = cuts % 2 == 1;
+            std::optional<MapPoint> a = PositionOf(LevelVertices[one.From()]);
+            std::optional<MapPoint> b = PositionOf(LevelVertices[other.From()]);
+            if (alongLineDefs)
+                a = ExactMiddle(one.lineDef), b = ExactMiddle(other.lineDef);
+            if (!a || !b || *a == *b || !IsClear(*a, *b) || PlainSectorBetween(*a, *b) != sector)
+                continue;
+            SCOPED_TRACE(testing::Message() << "cut " << cuts << " of Sector " << sector);
+            const LevelMemory before;
+            const BoxLog refusals;
+            const bool divided = alongLineDefs ? DivideSectorAlongLineDefs(one.lineDef, other.lineDef)
+                                               : DivideSector(one.From(), other.From());
+            // From the outer wall to a pillar, say.
+            if (!divided && refusals.Texts.size() == 1 &&
+                refusals.Texts[0].find("is not on the same Sector") != std::string::npos) {
+                ASSERT_TRUE(before.Matches());
+                continue;
+            }
+            ASSERT_TRUE(divided) << testing::PrintToString(refusals.Texts);
+            ASSERT_NO_FATAL_FAILURE(ExpectSound({sector, SectorCount() - 1}));
+            ++cuts;
+        }
+        const BoxLog boxes;
+        EXPECT_FALSE(VerifyClosedSectors());
+        EXPECT_THAT(boxes.Texts, testing::IsEmpty());
+    }
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "core/level_lumps.h"
+#include "core/master_directory.h"
 #include "edit/facing.h"
 #include "edit/hit_test.h"
 #include "edit/map_view.h"
@@ -88,17 +90,79 @@ TEST_F(HitTest, ASideFacesTheSectorOfTheWallOpposite)
     EXPECT_EQ(FindFacingSector(4, Side::Second), NoObject);
 }
 
-TEST_F(HitTest, TheFacingSearchesAgreeWithAPlainScan)
+// A room with a narrow triangle (Sector 1) whose walls leave its tip V at (128, 64) towards the north-east. A ray
+// along y = 64 touches V and meets the steeper wall first, although the other one has the lower number or the nearer
+// middle. The west wall is LineDef 0, and the ray from its middle runs through V.
+void DrawWedge(int quarterTurns, bool flatterWallFirst)
 {
-    std::mt19937 random(2);
-    for (int round = 0; round < 50; ++round) {
-        DrawRandomLevel(random);
+    const auto turned = [&](MapPoint point) {
+        for (int turn = 0; turn < quarterTurns; ++turn)
+            point = {-point.y, point.x};
+        return point;
+    };
+    std::vector<MapPoint> room{{0, 0}, {0, 128}, {256, 128}, {256, 0}};
+    std::ranges::transform(room, room.begin(), turned);
+    DrawLoop(room, DrawSector());
+    const int inside = DrawSector();
+    const int tip = DrawVertex(turned({128, 64}));
+    const int flat = DrawVertex(turned({136, 66}));
+    const int steep = DrawVertex(turned({144, 120}));
+    if (flatterWallFirst)
+        DrawLine(tip, flat, 0, inside);
+    DrawLine(steep, tip, 0, inside);
+    if (!flatterWallFirst)
+        DrawLine(tip, flat, 0, inside);
+    DrawLine(flat, steep, 0, inside);
+}
+
+TEST_F(HitTest, ARayThroughAVertexMeetsTheWallThatItReachesFirst)
+{
+    for (const bool flatterWallFirst : {true, false}) {
+        for (int quarterTurns = 0; quarterTurns < 4; ++quarterTurns) {
+            SCOPED_TRACE(testing::Message()
+                         << quarterTurns << " quarter turns, flatter wall first " << flatterWallFirst);
+            FreeLevelObjects();
+            DrawWedge(quarterTurns, flatterWallFirst);
+            EXPECT_EQ(FindFacingSector(0, Side::First), 0);
+            EXPECT_EQ(SectorOn(FacingIndex().SideFacing({0, Side::First})), 0);
+            if (quarterTurns == 0) {
+                const std::pair<MapPoint, int> cases[] = {{{32, 64}, 0},  {{127, 64}, 0}, {{128, 64}, 0},
+                                                          {{132, 65}, 1}, {{200, 64}, 0}, {{40, 66}, 0}};
+                for (const auto& [point, sector] : cases)
+                    EXPECT_EQ(FindSectorAt(point), sector) << testing::PrintToString(point);
+            }
+        }
+    }
+}
+
+TEST_F(HitTest, TheSectorAndFacingSearchesAgreeWithAPlainScan)
+{
+    const auto compare = [](std::mt19937& random, int points) {
         const FacingIndex index;
         for (const auto [lineDef, side] : AllSides()) {
             const int expected = PlainFacingSector(lineDef, side);
-            ASSERT_EQ(FindFacingSector(lineDef, side), expected) << "round " << round;
-            ASSERT_EQ(SectorOn(index.SideFacing({lineDef, side})), expected) << "round " << round;
+            ASSERT_EQ(FindFacingSector(lineDef, side), expected) << lineDef;
+            ASSERT_EQ(SectorOn(index.SideFacing({lineDef, side})), expected) << lineDef;
         }
+        for (int round = 0; round < points; ++round) {
+            const MapPoint a = PositionOf(LevelVertices[Below(VertexCount(), random)]);
+            const MapPoint b = PositionOf(LevelVertices[Below(VertexCount(), random)]);
+            ASSERT_EQ(FindSectorBetween(a, b), PlainSectorBetween(a, b))
+                << testing::PrintToString(a) << " to " << testing::PrintToString(b);
+            ASSERT_EQ(FindSectorAt(a), PlainSectorBetween(a, a)) << testing::PrintToString(a);
+        }
+    };
+    std::mt19937 random(2);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        DrawRandomLevel(random);
+        compare(random, 50);
+    }
+    LoadMainWad(Freedoom2);
+    for (const char* level : {"MAP01", "MAP20"}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(LoadLevelObjects(level));
+        compare(random, 2000);
     }
 }
 

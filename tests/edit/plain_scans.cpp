@@ -6,7 +6,10 @@
 #include "edit/topology.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace varlow::test {
 namespace {
@@ -153,6 +156,64 @@ void MergeLineDefs()
     }
 }
 
+// Crossings in extended precision, taken as equal within a margin far below the smallest difference that int16
+// coordinates allow, and far above the rounding.
+using Real = long double;
+constexpr Real SamePlace = 1e-12L;
+constexpr Real SameAngle = 1e-15L;
+
+struct RealPoint {
+    Real x;
+    Real y;
+};
+
+RealPoint RealOf(MapPoint point)
+{
+    return {static_cast<Real>(point.x), static_cast<Real>(point.y)};
+}
+
+RealPoint Halfway(MapPoint a, MapPoint b)
+{
+    return {(static_cast<Real>(a.x) + b.x) / 2, (static_cast<Real>(a.y) + b.y) / 2};
+}
+
+// Along an axis, from `origin` forwards or backwards. A LineDef counts when its ends lie on different sides of the
+// ray's line, an end on the line counting with the lower side. Of LineDefs met in one place, the ray is taken to run
+// just above its line, so it meets first the one whose upper part turns furthest back towards the origin.
+int PlainRay(RealPoint origin, bool vertical, bool forwards, bool fromOrigin, int skip)
+{
+    const auto alongOf = [&](RealPoint p) { return vertical ? p.y : p.x; };
+    const auto acrossOf = [&](RealPoint p) { return vertical ? p.x : p.y; };
+    const Real sign = forwards ? 1 : -1;
+    std::optional<std::pair<Real, Real>> best;
+    int sector = NoObject;
+    for (int number = 0; number < LineDefCount(); ++number) {
+        const RealPoint s = RealOf(StartOf(LevelLineDefs[number]));
+        const RealPoint e = RealOf(EndOf(LevelLineDefs[number]));
+        const Real line = acrossOf(origin);
+        if (number == skip || (acrossOf(s) > line) == (acrossOf(e) > line))
+            continue;
+        const Real place = alongOf(s) + (line - acrossOf(s)) * (alongOf(e) - alongOf(s)) / (acrossOf(e) - acrossOf(s));
+        const Real distance = sign * (place - alongOf(origin));
+        if (fromOrigin ? distance < -SamePlace : distance < SamePlace)
+            continue;
+        const RealPoint& upper = acrossOf(s) > line ? s : e;
+        const RealPoint& lower = acrossOf(s) > line ? e : s;
+        const Real turn = std::atan2(acrossOf(upper) - acrossOf(lower), sign * (alongOf(upper) - alongOf(lower)));
+        const bool nearer = !best || distance < best->first - SamePlace ||
+                            (distance < best->first + SamePlace && turn > best->second + SameAngle);
+        if (!nearer)
+            continue;
+        best = {distance, turn};
+        // A point passed just before the crossing lies on the side that is met.
+        const Real back = place - sign;
+        const RealPoint passed = vertical ? RealPoint{line, back} : RealPoint{back, line};
+        const Real cross = (e.x - s.x) * (passed.y - s.y) - (e.y - s.y) * (passed.x - s.x);
+        sector = SectorOn(LevelLineDefs[number], cross < 0 ? Side::First : Side::Second);
+    }
+    return sector;
+}
+
 } // namespace
 
 void PlainRemove(ObjectKind kind, int number)
@@ -170,29 +231,17 @@ void PlainRemove(ObjectKind kind, int number)
 
 int PlainFacingSector(int lineDef, Side side)
 {
-    const MapPoint middle = MidpointOf(LevelLineDefs[lineDef]);
-    const MapPoint along = EndOf(LevelLineDefs[lineDef]) - StartOf(LevelLineDefs[lineDef]);
+    const LineDef& from = LevelLineDefs[lineDef];
+    const MapPoint along = EndOf(from) - StartOf(from);
     const MapPoint normal = side == Side::First ? MapPoint{along.y, -along.x} : MapPoint{-along.y, along.x};
     const bool vertical = std::abs(normal.y) > std::abs(normal.x);
-    const bool forwards = (vertical ? normal.y : normal.x) > 0;
-    const int origin = vertical ? middle.y : middle.x;
+    return PlainRay(Halfway(StartOf(from), EndOf(from)), vertical, (vertical ? normal.y : normal.x) > 0, false,
+                    lineDef);
+}
 
-    std::optional<std::pair<int, int>> best;
-    int sector = NoObject;
-    for (int number = 0; number < LineDefCount(); ++number) {
-        const MapPoint s = StartOf(LevelLineDefs[number]);
-        const MapPoint e = EndOf(LevelLineDefs[number]);
-        const std::optional<int> crossing = vertical ? CrossingAtX(s, e, middle.x) : CrossingAtY(s, e, middle.y);
-        if (number == lineDef || !crossing || (forwards ? *crossing <= origin : *crossing >= origin))
-            continue;
-        const std::pair place{*crossing, vertical ? s.y + (e.y - s.y) / 2 : s.x + (e.x - s.x) / 2};
-        if (!best || (forwards ? place < *best : place > *best)) {
-            best = place;
-            const bool first = vertical ? (s.x < e.x) == forwards : (s.y < e.y) != forwards;
-            sector = SectorOn(LevelLineDefs[number], first ? Side::First : Side::Second);
-        }
-    }
-    return sector;
+int PlainSectorBetween(MapPoint a, MapPoint b)
+{
+    return PlainRay(Halfway(a, b), false, true, true, NoObject);
 }
 
 bool PlainAutoMerge(std::vector<int>& vertices)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/level.h"
+#include "edit/geometry.h"
 
 #include <vector>
 
@@ -9,6 +10,7 @@ namespace varlow::test {
 
 void PlainRemove(ObjectKind kind, int number);
 int PlainFacingSector(int lineDef, Side side);
+int PlainSectorBetween(MapPoint a, MapPoint b);
 // The Vertices are listed from the head.
 bool PlainAutoMerge(std::vector<int>& vertices);
 

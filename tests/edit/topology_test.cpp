@@ -20,6 +20,42 @@ TEST_F(Topology, SplittingGivesTheSecondHalfCopiesOfBothSideDefs)
     EXPECT_EQ(SideDefOf(7, Side::Second), SideDefOf(2, Side::Second));
 }
 
+TEST_F(Topology, SplittingLeavesALineDefAloneWhenTheGridWouldPutItsMiddleOnAnEnd)
+{
+    const struct {
+        MapPoint start;
+        MapPoint end;
+        bool split;
+    } cases[] = {{{0, 0}, {8, 0}, false},  {{0, 0}, {15, 0}, false}, {{0, 0}, {16, 0}, true},
+                 {{-8, 0}, {0, 0}, false}, {{0, 0}, {-8, 0}, false}, {{-240, 8}, {-232, 16}, false},
+                 {{3, 0}, {11, 0}, true},  {{0, 0}, {8, 8}, false},  {{0, 0}, {0, 8}, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::PrintToString(each.start) + " to " + testing::PrintToString(each.end));
+        FreeLevelObjects();
+        const int sector = DrawSector();
+        const int start = DrawVertex(each.start);
+        DrawLine(start, DrawVertex(each.end), sector);
+        if (!each.split)
+            User.ExpectBox("LineDef #0 is too short to be split: its new Vertex would lie on one of its ends.");
+        EXPECT_EQ(AddMidVertices({0}), each.split);
+        EXPECT_EQ(LineDefCount(), each.split ? 2 : 1);
+    }
+}
+
+TEST_F(Topology, SplittingSaysOnceWhichLineDefsAreTooShortAndSplitsTheOthers)
+{
+    DrawRooms(1);
+    const int sector = DrawSector();
+    for (const auto& [start, end] : {std::pair<MapPoint, MapPoint>{{296, 0}, {304, 0}}, {{304, 8}, {304, 16}}}) {
+        const int from = DrawVertex(start);
+        DrawLine(from, DrawVertex(end), sector);
+    }
+    User.ExpectBox("2 LineDefs are too short to be split, LineDef #5 among them: their new Vertices would lie on their "
+                   "ends.");
+    EXPECT_FALSE(AddMidVertices({5, 2, 4}));
+    EXPECT_EQ(EndsOfLineDefs(), (Ends{{0, 1}, {1, 3}, {3, 8}, {2, 0}, {4, 5}, {6, 7}, {8, 2}}));
+}
+
 TEST_F(Topology, JoiningTakesBackSplitsAndSkipsAVertexThatDoesNotSuit)
 {
     DrawRooms(2);
