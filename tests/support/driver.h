@@ -133,6 +133,8 @@ public:
     std::vector<MenuEntry> MenuEntries() const;
     void HighlightMenuItem(CommandId command) const;
     void ChooseMenuItem(CommandId command) const;
+    // Clicks the title of a menu of the menu bar, such as "&Edit".
+    void ClickMenuTitle(const std::string& title) const;
     bool IsPopupOpen() const;
     void CloseMenus() const;
 
