@@ -8,11 +8,15 @@ TDisplayBitmapDialog::TDisplayBitmapDialog(TWindow* parent, std::string_view cap
     SetCaption(caption);
 }
 
+// Beside its opener it hides none of the opener's controls, nor does the opener hide it once it is clicked again.
 void TDisplayBitmapDialog::SetupWindow()
 {
     TViewBitmapDialog::SetupWindow();
     const Rect desktop = DesktopRect();
-    MoveTo({desktop.left, desktop.top});
+    const Rect own = WindowRect();
+    const std::optional<Point> beside =
+        Parent() ? BesideOf(Parent()->WindowRect(), {own.Width(), own.Height()}, desktop) : std::nullopt;
+    MoveTo(beside.value_or(Point{desktop.left, desktop.top}));
 }
 
 TDisplayWallTextureDialog::TDisplayWallTextureDialog(TWindow* parent)

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace varlow {
 
@@ -39,6 +40,18 @@ struct Rect {
     constexpr int Height() const { return bottom - top; }
     bool operator==(const Rect&) const = default;
 };
+
+// Where a window of `size` goes beside `owner` without covering it, level with its top as far as `desktop` allows: to
+// its right, else to its left. None when neither side has room.
+constexpr std::optional<Point> BesideOf(Rect owner, Size size, Rect desktop)
+{
+    const int top = std::max(std::min(owner.top, desktop.bottom - size.height), desktop.top);
+    if (owner.right + size.width <= desktop.right)
+        return Point{owner.right, top};
+    if (owner.left - size.width >= desktop.left)
+        return Point{owner.left - size.width, top};
+    return std::nullopt;
+}
 
 struct Rgb {
     std::uint8_t red = 0;
