@@ -82,6 +82,8 @@ public:
     bool IsChecked(ControlId control) const;
     bool IsEnabled(ControlId control) const;
     bool IsVisible(ControlId control) const;
+    // Visible, and cut off neither by the window's edge nor by a part of it that scrolls.
+    bool IsInView(ControlId control) const;
     bool HasFocus(ControlId control) const;
 
 private:
