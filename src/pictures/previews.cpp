@@ -14,9 +14,12 @@ void TDisplayBitmapDialog::SetupWindow()
     TViewBitmapDialog::SetupWindow();
     const Rect desktop = DesktopRect();
     const Rect own = WindowRect();
-    const std::optional<Point> beside =
+    const std::optional<SideBySide> places =
         Parent() ? BesideOf(Parent()->WindowRect(), {own.Width(), own.Height()}, desktop) : std::nullopt;
-    MoveTo(beside.value_or(Point{desktop.left, desktop.top}));
+    if (!places)
+        return MoveTo({desktop.left, desktop.top});
+    Parent()->MoveTo(places->owner);
+    MoveTo(places->window);
 }
 
 TDisplayWallTextureDialog::TDisplayWallTextureDialog(TWindow* parent)

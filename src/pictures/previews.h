@@ -1,5 +1,5 @@
-// The modeless previews, which open beside the dialog that opens them, their parent, or where there is no room for that
-// in the top left corner of the screen. They show the picture that they are told to.
+// The modeless previews, which open beside the dialog that opens them, their parent, moving it aside if they must, or
+// where the screen is too narrow for both in its top left corner. They show the picture that they are told to.
 #pragma once
 
 #include "pictures/view_bitmap_dialog.h"

@@ -21,7 +21,7 @@ namespace {
 constexpr QSize PreferredSize{960, 660};
 constexpr double LargestShareOfScreen = 0.9;
 // Narrower, a page beside the contents shows too few words a line to be read.
-constexpr int NarrowestBeside = 480;
+constexpr int NarrowestBeside = 400;
 constexpr int ListWidth = 270;
 constexpr int RowPadding = 8;
 constexpr int SectionRole = Qt::UserRole;
@@ -128,26 +128,27 @@ void HelpWindow::OpenSearch()
     BringToFront();
 }
 
-// Help that opens over a dialog hides what it explains, and the dialog's buttons. Where the screen has no room beside
-// it, the window manager places it.
-void HelpWindow::PlaceBeside(const QWidget& owner)
+// Help that opens over a dialog hides what it explains, and the dialog's buttons. Where the screen is too narrow for
+// both, the window manager places it.
+void HelpWindow::PlaceBeside(QWidget& owner)
 {
     const QRect desktop = owner.screen()->availableGeometry();
     const QRect covered = owner.frameGeometry();
-    const QSize frame = owner.frameGeometry().size() - owner.size();
+    const QSize frame = covered.size() - owner.size();
     const int room = std::max(covered.left() - desktop.left(), desktop.right() - covered.right()) - frame.width();
-    if (room < NarrowestBeside)
+    const QSize narrowed(std::min(width(), std::max(room, NarrowestBeside)), height());
+    const std::optional<SideBySide> places = BesideOf(FromQt(covered), FromQt(narrowed + frame), FromQt(desktop));
+    if (!places)
         return;
-    ResizeTo({std::min(PreferredSize.width(), room), height()});
-    const std::optional<Point> corner = BesideOf(FromQt(covered), FromQt(size() + frame), FromQt(desktop));
-    if (corner)
-        move(ToQt(*corner));
+    ResizeTo(narrowed);
+    owner.move(ToQt(places->owner));
+    move(ToQt(places->window));
 }
 
 void HelpWindow::BringToFront()
 {
     if (!isVisible())
-        if (const QWidget* owner = ActiveOwner(); owner && owner->isVisible())
+        if (QWidget* owner = ActiveOwner(); owner && owner->isVisible() && owner != this)
             PlaceBeside(*owner);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();

@@ -38,7 +38,7 @@ private:
     void LayOut();
     void Connect();
     void ResizeTo(QSize size);
-    void PlaceBeside(const QWidget& owner);
+    void PlaceBeside(QWidget& owner);
     void BringToFront();
 
     void FillList();
