@@ -262,7 +262,7 @@ void FitIntoRoom(QWidget& dialog, QSize room)
 
     scrolling->Room = scrolling->widget()->sizeHint();
     root->activate();
-    scrolling->Room -= dialog.sizeHint() - fitted;
+    scrolling->Room = (scrolling->Room - (dialog.sizeHint() - fitted)).expandedTo({0, 0});
     scrolling->updateGeometry();
     root->activate();
     dialog.setMaximumSize(wanted);
