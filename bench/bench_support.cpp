@@ -7,7 +7,10 @@
 #include "platform/message_box.h"
 #include "platform/system.h"
 
+#include <QString>
+
 #include <cstdlib>
+#include <iostream>
 
 namespace varlow::bench {
 
@@ -26,6 +29,17 @@ void OnSmallAndLargeLevel(benchmark::internal::Benchmark* benchmark)
 
 } // namespace varlow::bench
 
+namespace {
+
+// Without a display the offscreen platform complains of every service that it lacks, among the timings.
+void PrintQtMessage(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& text)
+{
+    if (!text.startsWith("This plugin does not support") && !text.startsWith("QStandardPaths"))
+        std::cerr << text.toStdString() << '\n';
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     using namespace varlow;
@@ -35,6 +49,7 @@ int main(int argc, char** argv)
         return 1;
 
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    qInstallMessageHandler(PrintQtMessage);
     KeepFreedMemory();
     const WindowSystem windowSystem;
     const MessageBoxRedirect answerYes(

@@ -25,13 +25,14 @@ void TEditorClient::StartDrag()
     BeginUndoStep(MakeUndoLabel("Move"));
     DrawOverlay([&](TMapDC& dc) { DrawMarks(dc); });
 
-    // A Thing or a Vertex is held by its own position, so that it lands on the grid. Anything else keeps its offset.
+    // A Thing or a Vertex is held by its own position, so that it lands on the grid. Anything else is held where it was
+    // pressed, and keeps its offset.
     if (EditMode == ObjectKind::Things)
         BeginTranslation(PositionOf(LevelThings[HighlightedObject]), 0);
     else if (EditMode == ObjectKind::Vertices)
         BeginTranslation(PositionOf(LevelVertices[HighlightedObject]), 0);
     else
-        BeginTranslation(PointerOnMap(), SnapStep());
+        BeginTranslation(BoxStart, SnapStep());
 
     RemoveFromSelection(Selected, HighlightedObject);
     AddToSelection(Selected, HighlightedObject);

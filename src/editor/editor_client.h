@@ -107,6 +107,7 @@ private:
     void EvLButtonDblClk(const MouseEvent& event) override;
     void EvRButtonDown(const MouseEvent& event) override;
     bool TrackPointer(Point point);
+    bool IsStillAClick(Point point) const;
     void FollowPointer();
     void AutoScroll();
     void SelectCurrentObject(bool toggle);
@@ -237,7 +238,8 @@ private:
     Selection Selected;
 
     PointerState Pointer = PointerState::Idle;
-    MapPoint BoxStart;
+    Point PressPixel;
+    MapPoint BoxStart; // where the left button went down, for a drag as well
     MapPoint BoxEnd;
     bool BoxAdds = false;
     Selection MovedLineDefs;

@@ -6,6 +6,9 @@
 #include "editor/editor_client.h"
 #include "editor/marks.h"
 #include "editor/pointer_position.h"
+#include "platform/input.h"
+
+#include <cstdlib>
 
 namespace varlow {
 namespace {
@@ -33,8 +36,16 @@ void TEditorClient::EvMouseMove(const MouseEvent& event)
     }
     if (!AutoScrollTimer.IsRunning())
         AutoScrollTimer.StartRepeating(AutoScrollPeriod);
-    if (moved)
+    if (moved && !IsStillAClick(event.point))
         FollowPointer();
+}
+
+// Until the pointer has gone the platform's drag distance from the press, a hand's tremor moves nothing and draws no
+// box.
+bool TEditorClient::IsStillAClick(Point point) const
+{
+    const bool pending = Pointer == PointerState::BoxActive || Pointer == PointerState::DragPending;
+    return pending && std::abs(point.x - PressPixel.x) + std::abs(point.y - PressPixel.y) < DragDistance();
 }
 
 void TEditorClient::EvLButtonDown(const MouseEvent& event)
@@ -46,9 +57,12 @@ void TEditorClient::EvLButtonDown(const MouseEvent& event)
     const int found = ObjectNear(EditMode, event.point);
     if (found != NoObject)
         SetCurrentObject(found);
-    SelectCurrentObject(event.modifiers.shift);
+    // A Shift box adds to the selection, so the press that starts it must not take the current object out of it.
+    if (found != NoObject || !event.modifiers.shift)
+        SelectCurrentObject(event.modifiers.shift);
 
     Pointer = found != NoObject ? PointerState::DragPending : PointerState::BoxActive;
+    PressPixel = event.point;
     BoxStart = PointerOnMap();
     BoxAdds = event.modifiers.shift || OptAdditiveSelBox;
     AutoScrollTimer.StartRepeating(AutoScrollPeriod);

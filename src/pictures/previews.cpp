@@ -8,11 +8,18 @@ TDisplayBitmapDialog::TDisplayBitmapDialog(TWindow* parent, std::string_view cap
     SetCaption(caption);
 }
 
+// Beside its opener it hides none of the opener's controls, nor does the opener hide it once it is clicked again.
 void TDisplayBitmapDialog::SetupWindow()
 {
     TViewBitmapDialog::SetupWindow();
     const Rect desktop = DesktopRect();
-    MoveTo({desktop.left, desktop.top});
+    const Rect own = WindowRect();
+    const std::optional<SideBySide> places =
+        Parent() ? BesideOf(Parent()->WindowRect(), {own.Width(), own.Height()}, desktop) : std::nullopt;
+    if (!places)
+        return MoveTo({desktop.left, desktop.top});
+    Parent()->MoveTo(places->owner);
+    MoveTo(places->window);
 }
 
 TDisplayWallTextureDialog::TDisplayWallTextureDialog(TWindow* parent)

@@ -1,5 +1,5 @@
-// The modeless previews, which open in the top left corner of the screen and show the picture that they are told to.
-// Their parent is the dialog that opens them.
+// The modeless previews, which open beside the dialog that opens them, their parent, moving it aside if they must, or
+// where the screen is too narrow for both in its top left corner. They show the picture that they are told to.
 #pragma once
 
 #include "pictures/view_bitmap_dialog.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace varlow {
 
@@ -39,6 +40,30 @@ struct Rect {
     constexpr int Height() const { return bottom - top; }
     bool operator==(const Rect&) const = default;
 };
+
+// A window beside its owner, so that neither covers the other, both level with the owner's top as far as `desktop`
+// allows.
+struct SideBySide {
+    Point owner;
+    Point window;
+};
+
+// The window goes to the side of the owner where there is more room. When that side has too little, the owner moves
+// away from it as far as it must. None when `desktop` is too narrow for both.
+constexpr std::optional<SideBySide> BesideOf(Rect owner, Size size, Rect desktop)
+{
+    if (owner.Width() + size.width > desktop.Width())
+        return std::nullopt;
+    const int top = std::max(std::min(owner.top, desktop.bottom - size.height), desktop.top);
+    const int roomRight = desktop.right - owner.right;
+    const int roomLeft = owner.left - desktop.left;
+    if (roomRight >= roomLeft) {
+        const int left = owner.left - std::max(size.width - roomRight, 0);
+        return SideBySide{{left, owner.top}, {left + owner.Width(), top}};
+    }
+    const int left = owner.left + std::max(size.width - roomLeft, 0);
+    return SideBySide{{left, owner.top}, {left - size.width, top}};
+}
 
 struct Rgb {
     std::uint8_t red = 0;

@@ -64,6 +64,10 @@ struct MouseEvent {
 bool IsShiftHeld();
 bool IsScrollLockOn();
 
+// How far, in pixels along both axes together, the pointer must move from a press before a drag begins. Less is a
+// click that a hand has shaken.
+int DragDistance();
+
 // Where the pointer is on the screen, and the whole of that screen.
 Point PointerPosition();
 Rect PointerScreenRect();

@@ -1,4 +1,5 @@
 #include "edit/anchors.h"
+#include "platform/input.h"
 #include "support/editor_test.h"
 
 namespace varlow::test {
@@ -62,14 +63,74 @@ TEST_F(EditorPointer, ClicksKeysAndBoxesSelect)
     Map().Type("m");
     EXPECT_THAT(SelectedPoints(), ElementsAre(NorthEast));
 
+    // The current object, which "m" has just taken out, stays out.
     Map().Drag(MapToWindow({-40, -40}), MapToWindow({300, 40}), {.shift = true, .ctrl = true});
-    EXPECT_THAT(SelectedPoints(), UnorderedElementsAre(NorthEast, NorthWest, SouthWest, SouthEast));
+    EXPECT_THAT(SelectedPoints(), UnorderedElementsAre(NorthEast, SouthWest, SouthEast));
     Drag({300, 40}, {200, -40});
     EXPECT_THAT(SelectedPoints(), ElementsAre(SouthEast));
     Drag({300, 40}, {320, 90});
     EXPECT_THAT(SelectedPoints(), ElementsAre());
     EXPECT_EQ(Editor().CurrentObject(), NoObject);
     EXPECT_EQ(UndoLabel(), "");
+}
+
+TEST_F(EditorPointer, AShiftBoxAddsToTheSelectionAndTakesNothingOut)
+{
+    EditRoom();
+    Map().Press("V");
+    ClickAt(NorthWest);
+    Map().Drag(MapToWindow({-40, -40}), MapToWindow({300, 40}), WithShift);
+    EXPECT_THAT(SelectedPoints(), UnorderedElementsAre(NorthWest, SouthWest, SouthEast));
+
+    // Nor does a Shift click on empty map, which is a box that never grew.
+    ClickAt(Outside, WithShift);
+    EXPECT_THAT(SelectedPoints(), UnorderedElementsAre(NorthWest, SouthWest, SouthEast));
+}
+
+TEST_F(EditorPointer, APressMovesNothingUntilThePointerHasGoneTheDragDistance)
+{
+    // The Thing lies halfway between two grid points, so that the least move would snap it to one of them.
+    EditRoom({"-ng", "-gs", "256"});
+    const int distance = DragDistance();
+    ASSERT_GT(distance, 1);
+    const Point thing = MapToWindow({128, 128});
+    const Point shaken{thing.x + distance - 1, thing.y};
+    Map().MoveMouse(thing);
+    Map().PressMouse(thing);
+    Map().MoveMouse({thing.x + 1, thing.y});
+    Map().MoveMouse(shaken);
+    Map().ReleaseMouse(shaken);
+    EXPECT_EQ(PositionOf(LevelThings[0]), (MapPoint{128, 128}));
+    EXPECT_THAT(Editor().SelectedObjects(), ElementsAre(0));
+    EXPECT_EQ(UndoLabel(), "");
+
+    // A shaken click on empty map keeps what its press selected, where a box would have selected nothing.
+    const Point empty = MapToWindow(Outside);
+    Map().PressMouse(empty);
+    Map().MoveMouse({empty.x, empty.y + distance - 1});
+    Map().ReleaseMouse({empty.x, empty.y + distance - 1});
+    EXPECT_THAT(Editor().SelectedObjects(), ElementsAre(0));
+
+    // From there on the Thing follows, and snaps.
+    Map().PressMouse(thing);
+    Map().MoveMouse({thing.x + distance, thing.y - distance});
+    Map().MoveMouse({thing.x + 60, thing.y - 70});
+    Map().ReleaseMouse({thing.x + 60, thing.y - 70});
+    EXPECT_EQ(PositionOf(LevelThings[0]), (MapPoint{256, 256}));
+    EXPECT_EQ(UndoLabel(), "Move Thing");
+}
+
+TEST_F(EditorPointer, ALineDefIsHeldWhereItWasPressed)
+{
+    EditRoom();
+    Map().Press("L");
+    const Point wall = MapToWindow({0, 128});
+    Map().MoveMouse(wall);
+    Map().PressMouse(wall);
+    Map().MoveMouse({wall.x - 30, wall.y});
+    Map().ReleaseMouse({wall.x - 30, wall.y});
+    EXPECT_THAT(std::vector(LevelVertices.begin(), LevelVertices.end()),
+                testing::IsSupersetOf({Vertex{-30, 0}, Vertex{-30, 256}}));
 }
 
 TEST_F(EditorPointer, AVertexSnapsToTheGridAndALineDefKeepsItsOffset)

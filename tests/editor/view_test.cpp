@@ -111,6 +111,26 @@ TEST_F(EditorView, TheGridGoesRoundThroughNone)
     EXPECT_EQ(Map().Grab().At(MapToWindow({-100, 256})), GetColor16(Colour::Blue));
 }
 
+TEST_F(EditorView, KeysReachTheMapAgainOnceAMenuIsClosed)
+{
+    Start();
+    EditLevel(1);
+    // A command key, a mode key and a zoom key.
+    for (const auto& [key, works] : std::initializer_list<std::pair<const char*, std::function<bool()>>>{
+             {"G", [] { return OptGridSize == 16; }},
+             {"V", [] { return Editor().Mode() == ObjectKind::Vertices; }},
+             {"4", [] { return ViewStatus().starts_with("Scale: 1/4 "); }}}) {
+        SCOPED_TRACE(key);
+        User.ClickMenuTitle("&Search");
+        ASSERT_TRUE(User.IsPopupOpen());
+        User.Main().Press("Esc");
+        ASSERT_FALSE(User.IsPopupOpen());
+        Map().Press(key);
+        EXPECT_TRUE(works());
+        EXPECT_TRUE(Map().HasKeyboard());
+    }
+}
+
 TEST_F(EditorView, DrawsAVeryLongLineInItsPlaceAtTheLargestScale)
 {
     EditRoom();

@@ -124,7 +124,7 @@ TEST_F(Viewers, ZoomAndBrightnessCarryOverToTheNextViewer)
     });
 }
 
-TEST_F(Viewers, APreviewOpensInTheScreensCornerAndWorksBesideItsModalOpener)
+TEST_F(Viewers, APreviewOpensBesideItsModalOpenerAndWorksThere)
 {
     StartWith();
     const DialogTemplate openerTemplate{"Opener", layout::Buttons{layout::Close}};
@@ -135,13 +135,31 @@ TEST_F(Viewers, APreviewOpensInTheScreensCornerAndWorksBesideItsModalOpener)
         preview.Create();
         preview.ShowName("GRASS");
         const Window shown = User.Find("Viewing Floor/Ceiling textures").value();
-        EXPECT_EQ(preview.WindowRect().left, 0);
-        EXPECT_EQ(preview.WindowRect().top, 0);
+        EXPECT_EQ(preview.WindowRect().left, opener.WindowRect().right);
+        EXPECT_EQ(preview.WindowRect().top, opener.WindowRect().top);
 
         shown.Slide(ViewBitmap::GammaSlider, 0);
         EXPECT_EQ(ColourIn(shown), (Rgb{40, 20, 0}));
         shown.Click(IdOk);
         EXPECT_FALSE(preview.IsVisible());
+        dialog.Click(IdOk);
+    });
+    opener.Execute();
+}
+
+TEST_F(Viewers, APreviewOpensInTheScreensCornerWhenItsOpenerLeavesNoRoomBeside)
+{
+    StartWith();
+    const DialogTemplate openerTemplate{
+        "Opener", layout::Column{layout::Label(std::string(150, 'W')), layout::Buttons{layout::Close}}};
+    TDialog opener(nullptr, openerTemplate);
+
+    User.ExpectDialog("Opener", [&](const Window& dialog) {
+        TDisplayFloorTextureDialog preview(&opener);
+        preview.Create();
+        EXPECT_EQ(preview.WindowRect().left, 0);
+        EXPECT_EQ(preview.WindowRect().top, 0);
+        User.Find("Viewing Floor/Ceiling textures")->Click(IdOk);
         dialog.Click(IdOk);
     });
     opener.Execute();

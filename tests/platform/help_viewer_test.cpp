@@ -1,6 +1,7 @@
 #include "platform/dialog.h"
 #include "platform/help_file.h"
 #include "platform/help_viewer.h"
+#include "platform/input.h"
 #include "support/fixtures.h"
 
 namespace varlow {
@@ -106,6 +107,20 @@ TEST_F(HelpViewerTest, TakesKeysBesideAModalDialog)
         help.Press("Escape");
         EXPECT_FALSE(help.IsOpen());
         EXPECT_TRUE(dialog.IsOpen());
+        dialog.Close();
+    });
+    TDialog(nullptr, {"Modal", layout::Buttons{layout::Ok}}).Execute();
+}
+
+TEST_F(HelpViewerTest, OpensBesideTheDialogThatItExplains)
+{
+    User.ExpectDialog("Modal", [&](const test::Window& dialog) {
+        const Rect covered = dialog.ScreenRect();
+        const Rect help = Open(HelpCommand::Index).ScreenRect();
+        const Rect screen = PointerScreenRect();
+        EXPECT_TRUE(help.left >= covered.right || help.right <= covered.left);
+        EXPECT_TRUE(help.left >= screen.left && help.right <= screen.right && help.top >= screen.top &&
+                    help.bottom <= screen.bottom);
         dialog.Close();
     });
     TDialog(nullptr, {"Modal", layout::Buttons{layout::Ok}}).Execute();

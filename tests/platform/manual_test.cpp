@@ -1,6 +1,7 @@
 #include "platform/help_file.h"
 #include "support/fixtures.h"
 
+#include <map>
 #include <regex>
 
 namespace varlow {
@@ -20,16 +21,23 @@ HelpFile Manual()
 TEST(Manual, AnswersEveryTopicOfTheProgramOnce)
 {
     const test::Data header = test::ReadFile(VARLOW_SOURCE_DIR "/resources/help_topics.h");
-    std::vector<int> asked;
-    for (const std::string& number : FindAll({header.begin(), header.end()}, std::regex(R"(= (\d+))")))
-        asked.push_back(std::stoi(number));
+    const std::string text(header.begin(), header.end());
+    const std::regex topic(R"((\w+) = (\d+))");
+    std::map<int, std::string> asked;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), topic); match != std::sregex_iterator(); ++match)
+        asked[std::stoi((*match)[2])] = (*match)[1];
 
     const HelpFile manual = Manual();
-    std::vector<int> answered;
+    std::map<int, int> answers;
     for (const HelpSection& section : manual.Sections())
-        answered.insert(answered.end(), section.topics.begin(), section.topics.end());
+        for (const int number : section.topics)
+            ++answers[number];
 
-    EXPECT_THAT(answered, testing::UnorderedElementsAreArray(asked));
+    for (const auto& [number, name] : asked)
+        EXPECT_EQ(answers[number], 1) << "sections on topic " << name << " (" << number << ")";
+    for (const auto& [number, count] : answers)
+        EXPECT_TRUE(asked.contains(number))
+            << "the manual has a section on topic " << number << ", which no one asks for";
     EXPECT_TRUE(manual.FindAnchor("using-help"));
 }
 

@@ -84,6 +84,8 @@ public:
     bool IsChecked(ControlId control) const;
     bool IsEnabled(ControlId control) const;
     bool IsVisible(ControlId control) const;
+    // Visible, and cut off neither by the window's edge nor by a part of it that scrolls.
+    bool IsInView(ControlId control) const;
     bool HasFocus(ControlId control) const;
 
 private:
@@ -135,6 +137,8 @@ public:
     std::vector<MenuEntry> MenuEntries() const;
     void HighlightMenuItem(CommandId command) const;
     void ChooseMenuItem(CommandId command) const;
+    // Clicks the title of a menu of the menu bar, such as "&Edit".
+    void ClickMenuTitle(const std::string& title) const;
     bool IsPopupOpen() const;
     void CloseMenus() const;
 

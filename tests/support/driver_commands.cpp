@@ -108,6 +108,18 @@ void Driver::ChooseMenuItem(CommandId command) const
     CloseMenus();
 }
 
+void Driver::ClickMenuTitle(const std::string& title) const
+{
+    QMenuBar* bar = MainWidget().menuBar();
+    const QList<QAction*> titles = bar->actions();
+    const auto found = std::ranges::find(titles, QString::fromStdString(title), &QAction::text);
+    ASSERT_NE(found, titles.end()) << "no menu " << title;
+    // No move first: after CloseMenus the bar opens a menu on hover, and the press would close it again.
+    const QPoint point = bar->actionGeometry(*found).center();
+    SendMouse(bar, QEvent::MouseButtonPress, point, Qt::LeftButton);
+    SendMouse(bar, QEvent::MouseButtonRelease, point, Qt::LeftButton);
+}
+
 bool Driver::IsPopupOpen() const
 {
     return OpenPopup() != nullptr;

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QListView>
 #include <QScreen>
 #include <QSlider>
@@ -156,7 +157,9 @@ Picture Window::OnScreen() const
 Picture Window::Icon() const
 {
     const QIcon icon = Shown->widget->windowIcon();
-    return PictureOf(icon.pixmap(icon.availableSizes().value(0)));
+    // One of the screens is scaled, so the program draws its pictures as densely, and a pixel here is a square of them.
+    const QPixmap dense = icon.pixmap(icon.availableSizes().value(0), 1.0);
+    return PictureOf(dense.scaled(dense.size() / qApp->devicePixelRatio()));
 }
 
 void Window::Press(const std::string& key) const
@@ -318,6 +321,12 @@ bool Window::IsEnabled(ControlId control) const
 bool Window::IsVisible(ControlId control) const
 {
     return FindControl(Shown->widget, control)->isVisible();
+}
+
+bool Window::IsInView(ControlId control) const
+{
+    const QWidget* widget = FindControl(Shown->widget, control);
+    return widget->isVisible() && widget->visibleRegion() == QRegion(widget->rect());
 }
 
 bool Window::HasFocus(ControlId control) const

@@ -51,11 +51,8 @@ void EditorTest::ClickAt(MapPoint point, Modifiers modifiers) const
 
 void EditorTest::Drag(MapPoint from, MapPoint to, Modifiers modifiers) const
 {
-    // LineDefs and Sectors are held by the point of the first move, so that move has to end at `from`.
-    const Point start = MapToWindow(from);
-    Map().MoveMouse({start.x, start.y + 1}, modifiers);
-    Map().PressMouse({start.x, start.y + 1}, modifiers);
-    Map().MoveMouse(start, modifiers);
+    Map().MoveMouse(MapToWindow(from), modifiers);
+    Map().PressMouse(MapToWindow(from), modifiers);
     Map().MoveMouse(MapToWindow(to), modifiers);
     Map().ReleaseMouse(MapToWindow(to), modifiers);
 }

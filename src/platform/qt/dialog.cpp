@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QScreen>
 
 namespace varlow {
 namespace {
@@ -29,6 +30,15 @@ void FocusFirstTabStop(QWidget& dialog)
     for (QWidget* widget = dialog.nextInFocusChain(); widget != &dialog; widget = widget->nextInFocusChain())
         if (isTabStop(widget))
             return widget->setFocus(Qt::TabFocusReason);
+}
+
+// What is left of the screen once the window manager has framed the dialog as it framed its owner.
+QSize RoomOnScreen(const QWidget& dialog)
+{
+    const QWidget* owner = dialog.parentWidget();
+    const QScreen* screen = owner ? owner->screen() : dialog.screen();
+    const QSize frame = owner && owner->isVisible() ? owner->frameSize() - owner->size() : QSize();
+    return screen->availableSize() - frame;
 }
 
 } // namespace
@@ -65,6 +75,7 @@ TDialog::TDialog(TWindow* parent, const DialogTemplate& dialogTemplate) : TWindo
 
 bool TDialog::Execute()
 {
+    FitIntoRoom(WidgetOf(*this), RoomOnScreen(WidgetOf(*this)));
     SetupWindow();
     FocusFirstTabStop(WidgetOf(*this));
     return RunModally(WidgetOf<DialogWidget>(*this)) == IdOk;
@@ -72,6 +83,7 @@ bool TDialog::Execute()
 
 void TDialog::Create()
 {
+    FitIntoRoom(WidgetOf(*this), RoomOnScreen(WidgetOf(*this)));
     SetupWindow();
     FocusFirstTabStop(WidgetOf(*this));
     WidgetOf(*this).setAttribute(Qt::WA_ShowWithoutActivating, QApplication::activeModalWidget() != nullptr);

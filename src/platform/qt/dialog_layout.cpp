@@ -8,7 +8,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -18,6 +20,7 @@ namespace {
 using namespace layout;
 
 constexpr int DialogMargin = 12;
+const char* const ButtonRowName = "buttons";
 constexpr int Spacing = 6;
 constexpr int BlockSpacing = 12;
 
@@ -132,6 +135,7 @@ private:
     QLayout* MakeButtons(const Item& buttons)
     {
         QBoxLayout* row = MakeBox(QBoxLayout::LeftToRight, buttons.children);
+        row->setObjectName(ButtonRowName);
         row->insertStretch(0, 1);
         row->setContentsMargins(0, Spacing, 0, 0);
         for (const Item& button : buttons.children)
@@ -185,7 +189,85 @@ private:
     QLabel* MnemonicLabel = nullptr;
 };
 
+// Its size hint is the room that it may take, not the fraction of its contents that Qt's scroll area would propose.
+class ScrollingBody : public QScrollArea {
+public:
+    QSize sizeHint() const override { return Room; }
+
+    QSize Room;
+};
+
+bool IsButtonRow(QLayoutItem& item)
+{
+    return item.layout() && item.layout()->objectName() == ButtonRowName;
+}
+
+// Everything but the buttons moves from the dialog's own layout into the body, in the same order and with the same
+// stretch, so that it is laid out as before.
+QWidget* TakeBody(QBoxLayout& root)
+{
+    auto* body = new QWidget;
+    auto* layout = new QBoxLayout(root.direction(), body);
+    layout->setContentsMargins({});
+    layout->setSpacing(root.spacing());
+    for (int i = 0; i < root.count();) {
+        if (IsButtonRow(*root.itemAt(i))) {
+            ++i;
+            continue;
+        }
+        const int stretch = root.stretch(i);
+        QLayoutItem* item = root.takeAt(i);
+        if (QLayout* inner = item->layout()) {
+            layout->addLayout(inner, stretch);
+        } else if (QWidget* widget = item->widget()) {
+            layout->addWidget(widget, stretch, item->alignment());
+            delete item;
+        } else {
+            layout->addItem(item);
+            layout->setStretch(layout->count() - 1, stretch);
+        }
+    }
+    return body;
+}
+
 } // namespace
+
+void FitIntoRoom(QWidget& dialog, QSize room)
+{
+    auto* root = qobject_cast<QBoxLayout*>(dialog.layout());
+    // A dialog with a backdrop has the size of its picture.
+    if (!root || root->sizeConstraint() == QLayout::SetNoConstraint)
+        return;
+    dialog.ensurePolished();
+    root->activate();
+    const QSize natural = dialog.sizeHint();
+    if (natural.width() <= room.width() && natural.height() <= room.height())
+        return;
+
+    auto* scrolling = new ScrollingBody;
+    scrolling->setFrameShape(QFrame::NoFrame);
+    scrolling->setWidgetResizable(true);
+    scrolling->setWidget(TakeBody(*root));
+    root->insertWidget(0, scrolling, 1);
+    root->setSizeConstraint(QLayout::SetDefaultConstraint);
+    dialog.setMinimumSize(0, 0);
+    dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+
+    // A scroll bar takes room across its own direction.
+    const int bar = scrolling->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrolling);
+    const bool scrollsDown = natural.height() > room.height();
+    const bool scrollsAcross = natural.width() + (scrollsDown ? bar : 0) > room.width();
+    const QSize wanted = natural + QSize(scrollsDown ? bar : 0, scrollsAcross ? bar : 0);
+    const QSize fitted = wanted.boundedTo(room);
+
+    scrolling->Room = scrolling->widget()->sizeHint();
+    root->activate();
+    scrolling->Room = (scrolling->Room - (dialog.sizeHint() - fitted)).expandedTo({0, 0});
+    scrolling->updateGeometry();
+    root->activate();
+    dialog.setMaximumSize(wanted);
+    dialog.resize(fitted);
+}
 
 ControlMap BuildDialog(QWidget& dialog, const Item& content)
 {

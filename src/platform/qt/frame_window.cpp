@@ -78,6 +78,8 @@ public:
         }
         connect(menu->menuAction(), &QAction::hovered, this, [this] { Highlight(std::nullopt); });
         connect(menu, &QMenu::aboutToHide, this, [this] { Highlight(std::nullopt); });
+        if (parent == menuBar())
+            KeepKeyboardAcross(*menu);
         return menu;
     }
 
@@ -98,6 +100,8 @@ public:
     bool InCommand = false;
 
 private:
+    QPointer<QWidget> KeyboardBeforeMenu;
+
     void AddCommand(QMenu& menu, const MenuItem& item)
     {
         QAction* action = menu.addAction(ToQt(item.text));
@@ -110,6 +114,28 @@ private:
             action->setEnabled(state.enabled);
             action->setCheckable(state.checked);
             action->setChecked(state.checked);
+        });
+    }
+
+    // Escape in a menu of the bar leaves the bar itself with the keyboard, where no key of the window works and nothing
+    // shows why. Once no menu is open any more, the keyboard goes back to where it was.
+    void KeepKeyboardAcross(QMenu& menu)
+    {
+        connect(&menu, &QMenu::aboutToShow, this, [this] {
+            if (QWidget* focused = QApplication::focusWidget();
+                focused && focused != menuBar() && isAncestorOf(focused))
+                KeyboardBeforeMenu = focused;
+        });
+        connect(&menu, &QMenu::aboutToHide, this, [this] {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (QApplication::activePopupWidget() || !menuBar()->hasFocus())
+                        return;
+                    QWidget* owner = KeyboardBeforeMenu ? KeyboardBeforeMenu.data() : centralWidget();
+                    (owner ? owner : this)->setFocus(Qt::OtherFocusReason);
+                },
+                Qt::QueuedConnection);
         });
     }
 

@@ -20,6 +20,8 @@ namespace {
 
 constexpr QSize PreferredSize{960, 660};
 constexpr double LargestShareOfScreen = 0.9;
+// Narrower, a page beside the contents shows too few words a line to be read.
+constexpr int NarrowestBeside = 400;
 constexpr int ListWidth = 270;
 constexpr int RowPadding = 8;
 constexpr int SectionRole = Qt::UserRole;
@@ -53,7 +55,8 @@ HelpWindow::HelpWindow(HelpFile file)
       Query(new QLineEdit),
       Back(new QPushButton("&Back")),
       List(new QTreeWidget),
-      Page(new QTextBrowser)
+      Page(new QTextBrowser),
+      Splitter(new QSplitter)
 {
     setObjectName("VarlowHelp");
     LayOut();
@@ -75,15 +78,21 @@ void HelpWindow::LayOut()
     finderLayout->addWidget(Back, 0, 1);
     finderLayout->addWidget(List, 1, 0, 1, 2);
 
-    auto* splitter = new QSplitter;
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(finder);
-    splitter->addWidget(Page);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({ListWidth, PreferredSize.width() - ListWidth});
-    (new QGridLayout(this))->addWidget(splitter);
+    Splitter->setChildrenCollapsible(false);
+    Splitter->addWidget(finder);
+    Splitter->addWidget(Page);
+    Splitter->setStretchFactor(1, 1);
+    (new QGridLayout(this))->addWidget(Splitter);
 
-    resize(PreferredSize.boundedTo(screen()->availableSize() * LargestShareOfScreen));
+    ResizeTo(PreferredSize.boundedTo(screen()->availableSize() * LargestShareOfScreen));
+}
+
+// In a narrow window the page keeps most of the width, and the contents are cut short.
+void HelpWindow::ResizeTo(QSize size)
+{
+    resize(size);
+    const int list = std::min(ListWidth, size.width() / 3);
+    Splitter->setSizes({list, size.width() - list});
 }
 
 void HelpWindow::Connect()
@@ -119,8 +128,28 @@ void HelpWindow::OpenSearch()
     BringToFront();
 }
 
+// Help that opens over a dialog hides what it explains, and the dialog's buttons. Where the screen is too narrow for
+// both, the window manager places it.
+void HelpWindow::PlaceBeside(QWidget& owner)
+{
+    const QRect desktop = owner.screen()->availableGeometry();
+    const QRect covered = owner.frameGeometry();
+    const QSize frame = covered.size() - owner.size();
+    const int room = std::max(covered.left() - desktop.left(), desktop.right() - covered.right()) - frame.width();
+    const QSize narrowed(std::min(width(), std::max(room, NarrowestBeside)), height());
+    const std::optional<SideBySide> places = BesideOf(FromQt(covered), FromQt(narrowed + frame), FromQt(desktop));
+    if (!places)
+        return;
+    ResizeTo(narrowed);
+    owner.move(ToQt(places->owner));
+    move(ToQt(places->window));
+}
+
 void HelpWindow::BringToFront()
 {
+    if (!isVisible())
+        if (QWidget* owner = ActiveOwner(); owner && owner->isVisible() && owner != this)
+            PlaceBeside(*owner);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();

@@ -9,6 +9,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QTextBrowser;
 class QTreeWidget;
 
@@ -36,6 +37,8 @@ private:
 
     void LayOut();
     void Connect();
+    void ResizeTo(QSize size);
+    void PlaceBeside(QWidget& owner);
     void BringToFront();
 
     void FillList();
@@ -53,6 +56,7 @@ private:
     QPushButton* Back;
     QTreeWidget* List;
     QTextBrowser* Page;
+    QSplitter* Splitter;
 };
 
 } // namespace varlow

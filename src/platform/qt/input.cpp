@@ -2,7 +2,7 @@
 
 #include "platform/qt/native.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -77,6 +77,11 @@ bool IsShiftHeld()
 bool IsScrollLockOn()
 {
     return ScrollLock;
+}
+
+int DragDistance()
+{
+    return QApplication::startDragDistance();
 }
 
 Point PointerPosition()
