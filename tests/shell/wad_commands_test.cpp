@@ -230,6 +230,18 @@ TEST_F(WadCommands, AFolderThatCannotBeWrittenOrAFullDiskIsReportedWithItsCauseA
     EXPECT_THAT(FilesIn(), ElementsAre("a.wad", "b.wad", "data.raw", "file", "huge.raw", "main.wad"));
 }
 
+TEST_F(WadCommands, AFileDialogTellsTypesByNameAloneAndListsEvenTheFilesThatNeverAnswer)
+{
+    WriteFile("notes", "%PDF-1.4\n");
+    User.ExpectFileDialogListing(fs::current_path(), [](const auto& types) {
+        EXPECT_THAT(types.at("notes"), testing::Not(testing::HasSubstr("PDF")));
+    });
+    User.Main().Type("r");
+    // Reading /proc/kmsg waits for the kernel's next message.
+    User.ExpectFileDialogListing("/proc", [](const auto& types) { EXPECT_TRUE(types.contains("kmsg")); });
+    User.Main().Type("r");
+}
+
 TEST_F(WadCommands, EachCommandProposesTheNameLastConfirmedForIt)
 {
     ExpectObjectName("texture1-and-more");
