@@ -128,10 +128,10 @@ void BuildWadFile(const std::string& fileName, WadType type)
     const LongOperation operation;
     const std::vector<MasterDirEntry> lumps = IncludedLumps(type);
     const std::int64_t endOfData = EndOfData(lumps);
-    TWorkDialog dialog;
-    dialog.BeginPhase(BuildMessage(fileName, type, endOfData / Kilobyte), endOfData / Kilobyte);
-
+    // The dialog lives only while the file is written, so that no message stands in front of it.
     const auto write = [&](OutputFile& out) {
+        TWorkDialog dialog;
+        dialog.BeginPhase(BuildMessage(fileName, type, endOfData / Kilobyte), endOfData / Kilobyte);
         if (endOfData > MaxWadOffset)
             throw ErrorWriting(fileName, "a WAD file holds at most 2 GiB");
         WriteHugeBytes(out, Header(type, {}).Data());
