@@ -14,8 +14,8 @@ namespace varlow {
 // case.
 std::optional<std::filesystem::path> ResolveFileName(const std::filesystem::path& name);
 
-// The system's words for why the last file call of this thread failed, such as "No space left on device". Every call
-// here that fails leaves its reason.
+// The system's words for why the last file call of this thread failed, such as "No space left on device". Each of the
+// functions here that fails leaves its reason, except a read that finds the file too short.
 std::string SystemErrorText();
 
 // Lets the program keep as many files open as the system allows it. Called once at start.
