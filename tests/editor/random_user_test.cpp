@@ -183,6 +183,9 @@ protected:
             CreateLevel(1);
         else
             EditLevel(1);
+        // The files may be too damaged by now for any level to open, so they are put back for the next attempt.
+        if (!Frame().Editor())
+            HostileWads = WriteHostilePatchWads();
     }
 
 private:
