@@ -1,5 +1,6 @@
 #include "core/shutdown.h"
 #include "platform/application.h"
+#include "platform/files.h"
 #include "platform/system.h"
 #include "shell/varlow_app.h"
 
@@ -11,6 +12,7 @@ namespace {
 int OwlMain(int argc, char** argv)
 {
     KeepFreedMemory();
+    RaiseOpenFileLimit();
     const WindowSystem windowSystem;
     const int exitCode = VarlowApp({argv + std::min(argc, 1), argv + argc}).Run();
     ShutdownCleanup();

@@ -34,10 +34,16 @@ std::span<const MasterDirEntry> StoredLumps()
     return marker ? LevelLumps(*marker) : std::span<const MasterDirEntry>();
 }
 
+// A file that was cut short on the disk since it was opened no longer holds them.
+bool LiesInItsFile(const MasterDirEntry& lump)
+{
+    return lump.size == 0 || std::int64_t{lump.start} + lump.size <= lump.file->stream.Size();
+}
+
 bool StoredMapStillFits()
 {
     const std::span<const MasterDirEntry> stored = StoredLumps();
-    return !LevelGeometryChanged && StoredMapFitsLevel &&
+    return !LevelGeometryChanged && StoredMapFitsLevel && std::ranges::all_of(stored, LiesInItsFile) &&
            std::ranges::equal(stored, LevelLumpNames, &Name8::Is, &MasterDirEntry::name) &&
            FindLumpEntry(stored, "LINEDEFS")->size / LineDefRecordSize == LineDefCount() &&
            FindLumpEntry(stored, "SECTORS")->size / SectorRecordSize == SectorCount();
@@ -81,7 +87,7 @@ public:
     {
         Begin(name);
         if (const MasterDirEntry* stored = FindLumpEntry(StoredLumps(), name))
-            CopyFileBytes(File, stored->file->stream, stored->start, stored->size);
+            CopyFileBytes(File, *stored->file, stored->start, stored->size);
     }
 
     void Finish()
@@ -148,7 +154,7 @@ SavedMap WriteLevelFile(const std::string& fileName, std::string_view levelName)
 {
     std::optional<OutputFile> file = OutputFile::Create(fileName);
     if (!file)
-        throw WriteError(Format("Unable to open file \"%s\"", fileName));
+        throw WriteError(Format("Unable to open file \"%s\": %s", fileName, SystemErrorText()));
 
     SavedMap saved{DecideMapAction()};
     std::optional<TLevelProgressDialog> progress;

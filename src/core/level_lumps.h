@@ -16,7 +16,7 @@ const MasterDirEntry* CurrentLevelEntry();
 
 // Reads a level, drops the Vertices that no LineDef uses and leaves the change flags alone. References to objects that
 // the level lacks are repaired and reported. A level with too many objects is reported and refused: the result is false
-// and no level is open. A missing marker is fatal.
+// and no level is open. A missing marker is fatal. Throws ReadError.
 bool LoadLevelObjects(std::string_view name);
 // Opens an empty level in the place of an existing one. A missing marker is fatal.
 void CreateEmptyLevel(std::string_view name);

@@ -74,7 +74,8 @@ void LoadPatchWad(const std::string& fileName)
 {
     const LongOperation operation;
     const std::string shownName = ToLower(fileName);
-    if (!FileExists(fileName))
+    // Only a name that finds nothing means that; a file that cannot be opened is reported with the reason.
+    if (!ResolveFileName(fileName))
         return ShowNotification("Warning: patch WAD file \"%s\" doesn't exist.  Ignored.", shownName);
 
     SetStatusText("Loading patch WAD file: %s...", shownName);
@@ -107,11 +108,6 @@ WadFile* FindOpenWad(const std::string& fileName)
     const auto wad = std::ranges::find_if(
         OpenWadList, [&](const WadFile& open) { return open.stream.IsNamedBy(fileName) || open.path == path; });
     return wad != OpenWadList.end() ? &*wad : nullptr;
-}
-
-bool FileExists(const std::string& fileName)
-{
-    return InputFile::Open(fileName).has_value();
 }
 
 const MasterDirEntry* FindLumpEntry(std::span<const MasterDirEntry> entries, std::string_view name)

@@ -41,7 +41,6 @@ void CloseAllWads();
 
 // The open WAD that the name resolves to, if any.
 WadFile* FindOpenWad(const std::string& fileName);
-bool FileExists(const std::string& fileName);
 
 // The first entry of that name, or null.
 const MasterDirEntry* FindLumpEntry(std::span<const MasterDirEntry> entries, std::string_view name);

@@ -8,9 +8,10 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
-#include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace varlow {
@@ -63,6 +64,23 @@ void Assign(const OptionEntry& option, std::string value)
 std::string_view SkipWhiteSpace(std::string_view text)
 {
     return text.substr(std::min(text.find_first_not_of(WhiteSpace), text.size()));
+}
+
+// A line break ends a read, and so does this many characters of a longer line: the rest is read as a line of its own.
+constexpr std::int64_t MaxConfigRead = 1023;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// Reads from the offset, and moves it past what was read. Nothing at the end of the file.
+std::optional<std::string> ReadConfigLine(const InputFile& file, std::int64_t& offset)
+{
+    std::array<std::uint8_t, MaxConfigRead> buffer{};
+    const auto piece = std::span(buffer).first(std::clamp<std::int64_t>(file.Size() - offset, 0, MaxConfigRead));
+    if (piece.empty() || !file.ReadAt(offset, piece))
+        return std::nullopt;
+    const auto lineBreak = std::ranges::find(piece, '\n');
+    std::string line(piece.begin(), lineBreak == piece.end() ? lineBreak : lineBreak + 1);
+    offset += std::ssize(line);
+    return line;
 }
 
 struct Setting {
@@ -163,18 +181,23 @@ void ParseStartupOptions(std::span<const std::string> arguments)
 
 void ReadConfigFile(const std::string& fileName)
 {
-    std::ifstream file(ResolveFileName(fileName).value_or(fileName));
-    file.peek(); // a folder opens, and fails only when it is read
-    if (file.fail())
+    // Only a regular file ends: a device such as /dev/zero would be read for ever, and a pipe would wait.
+    const std::optional<InputFile> file = InputFile::Open(fileName);
+    if (!file)
         return ShowNotification("Configuration file not found (%s)", fileName);
 
-    for (std::string line; std::getline(file, line);) {
-        if (line.ends_with('\r'))
-            line.pop_back();
-        // Such as the end-of-file mark that DOS editors append.
-        const bool isLoneLastCharacter = file.eof() && line.size() == 1;
-        if (!line.empty() && !line.starts_with('#') && !isLoneLastCharacter)
-            ApplySetting(SplitConfigLine(line, fileName), fileName);
+    for (std::int64_t offset = 0; std::optional<std::string> line = ReadConfigLine(*file, offset);) {
+        // Editors that write UTF-8 often begin the file with a byte-order mark.
+        if (offset == std::ssize(*line) && line->starts_with(ByteOrderMark))
+            line->erase(0, ByteOrderMark.size());
+        // The line break counts, so this is an empty line, or a last one such as the end-of-file mark of DOS editors.
+        const bool isShort = line->size() < 2;
+        if (line->ends_with('\n'))
+            line->pop_back();
+        if (line->ends_with('\r'))
+            line->pop_back();
+        if (!isShort && !line->empty() && !line->starts_with('#'))
+            ApplySetting(SplitConfigLine(*line, fileName), fileName);
     }
 }
 

@@ -19,6 +19,7 @@ struct TextureInfo {
 extern std::vector<TextureInfo> WallTextureList;
 extern std::vector<TextureInfo> FlatList;
 
+// Both throw ReadError.
 void LoadWallTextureList();
 void FreeWallTextureList();
 void LoadFlatList();

@@ -18,13 +18,12 @@ constexpr int OnlyLumpStart = WadHeaderSize + WadDirEntrySize;
 constexpr int Kilobyte = 1024;
 constexpr int EntriesPerProgressStep = 10;
 
-void WriteOneLumpPwad(OutputFile& out, const InputFile& source, const WadDirEntry& lump)
+void WriteOneLumpHeader(OutputFile& out, const WadDirEntry& lump)
 {
     ByteWriter head;
     WriteWadHeader(head, WadType::Patch, 1, WadHeaderSize);
     WriteWadDirEntry(head, {OnlyLumpStart, lump.size, lump.name});
     WriteHugeBytes(out, head.Data());
-    CopyFileBytes(out, source, lump.start, lump.size);
 }
 
 std::vector<MasterDirEntry> IncludedLumps(WadType type)
@@ -63,7 +62,7 @@ Lumps CopyLumps(OutputFile& out, Lumps lumps, TWorkDialog& dialog)
     GatheringCopier copier(out);
     std::size_t copied = 0;
     for (const MasterDirEntry& lump : lumps) {
-        copier.Copy(lump.file->stream, lump.start, lump.size);
+        copier.Copy(*lump.file, lump.start, lump.size);
         ++copied;
         dialog.SetProgress(copier.Position() / Kilobyte);
         TimeSlice();
@@ -97,25 +96,30 @@ ByteWriter Header(WadType type, Lumps lumps)
     return header;
 }
 
-WriteError ErrorWriting(const std::string& fileName)
+WriteError ErrorWriting(const std::string& fileName, const std::string& reason)
 {
-    return WriteError{Format("Error writing to file \"%s\"", fileName)};
+    return WriteError{Format("Error writing to file \"%s\": %s", fileName, reason)};
 }
 
 } // namespace
 
-bool WriteWholeFile(const std::string& fileName, const std::function<void(OutputFile&)>& write)
+bool WriteWholeFile(const std::string& fileName, const std::function<void(OutputFile&)>& write,
+                    const std::function<void(const std::string& reason)>& notCreated)
 {
     try {
         std::optional<OutputFile> out = OutputFile::Create(fileName);
-        if (!out)
+        if (!out) {
+            notCreated(SystemErrorText());
             return false;
+        }
         write(*out);
         if (!out->Commit())
-            throw ErrorWriting(fileName);
+            throw ErrorWriting(fileName, SystemErrorText());
         return true;
     } catch (const WriteError& error) {
-        FatalError("%s", error.what());
+        // Only now, with the unfinished file gone.
+        ShowNotification("%s", error.what());
+        return false;
     }
 }
 
@@ -124,38 +128,42 @@ void BuildWadFile(const std::string& fileName, WadType type)
     const LongOperation operation;
     const std::vector<MasterDirEntry> lumps = IncludedLumps(type);
     const std::int64_t endOfData = EndOfData(lumps);
-    TWorkDialog dialog;
-    dialog.BeginPhase(BuildMessage(fileName, type, endOfData / Kilobyte), endOfData / Kilobyte);
-
-    const bool created = WriteWholeFile(fileName, [&](OutputFile& out) {
+    // The dialog lives only while the file is written, so that no message stands in front of it.
+    const auto write = [&](OutputFile& out) {
+        TWorkDialog dialog;
+        dialog.BeginPhase(BuildMessage(fileName, type, endOfData / Kilobyte), endOfData / Kilobyte);
         if (endOfData > MaxWadOffset)
-            throw ErrorWriting(fileName);
+            throw ErrorWriting(fileName, "a WAD file holds at most 2 GiB");
         WriteHugeBytes(out, Header(type, {}).Data());
         const Lumps copied = CopyLumps(out, lumps, dialog);
         WriteDirectory(out, copied, dialog);
         if (!out.WriteAt(0, Header(type, copied).Data()))
-            throw ErrorWriting(fileName);
+            throw ErrorWriting(fileName, SystemErrorText());
+    };
+    WriteWholeFile(fileName, write, [&](const std::string& reason) {
+        ShowNotification("Unable to open file \"%s\": %s", fileName, reason);
     });
-    if (!created)
-        FatalError("Unable to open file \"%s\"", fileName);
 }
 
 void SaveEntryAsPwad(OutputFile& out, const MasterDirEntry& entry)
 {
-    WriteOneLumpPwad(out, entry.file->stream, {entry.start, entry.size, entry.name});
+    WriteOneLumpHeader(out, {entry.start, entry.size, entry.name});
+    CopyFileBytes(out, *entry.file, entry.start, entry.size);
 }
 
 void ExtractEntryRaw(OutputFile& out, const MasterDirEntry& entry)
 {
-    CopyFileBytes(out, entry.file->stream, entry.start, entry.size);
+    CopyFileBytes(out, *entry.file, entry.start, entry.size);
 }
 
 void SaveRawFileAsPwad(OutputFile& out, const InputFile& raw, std::string_view lumpName)
 {
+    const std::string readError = "Error reading from raw file";
     const std::int64_t size = raw.Size();
     if (size < 0 || size > MaxWadOffset)
-        throw WriteError("Error reading from raw file");
-    WriteOneLumpPwad(out, raw, {0, static_cast<std::int32_t>(size), Name8(lumpName)});
+        throw WriteError(readError);
+    WriteOneLumpHeader(out, {0, static_cast<std::int32_t>(size), Name8(ToUpper(lumpName))});
+    CopyFileBytes(out, raw, 0, size, readError);
 }
 
 } // namespace varlow

@@ -11,14 +11,17 @@
 
 namespace varlow {
 
-// False when the file cannot be created. A WriteError is fatal, and leaves the file that was there as it was.
-bool WriteWholeFile(const std::string& fileName, const std::function<void(OutputFile&)>& write);
+// Writes the file beside its place and puts it there only when it is complete, so that after a failure the file that
+// was there is as it was and no other is left. A WriteError is shown to the user. A file that cannot be created is
+// told to `notCreated`, with the system's reason. Returns whether the file was written.
+bool WriteWholeFile(const std::string& fileName, const std::function<void(OutputFile&)>& write,
+                    const std::function<void(const std::string& reason)>& notCreated);
 
 // A main WAD of every entry of the master directory, or a patch WAD of those that patch WADs have brought, under a
-// progress dialog. After a cancel the file is a valid WAD of the lumps copied so far. Failure is fatal.
+// progress dialog. After a cancel the file is a valid WAD of the lumps copied so far. A failure is reported.
 void BuildWadFile(const std::string& fileName, WadType type);
 
-// All three throw WriteError.
+// All three throw WriteError. The lump of a raw file is named in upper case, as the game looks for it.
 void SaveEntryAsPwad(OutputFile& out, const MasterDirEntry& entry);
 void ExtractEntryRaw(OutputFile& out, const MasterDirEntry& entry);
 void SaveRawFileAsPwad(OutputFile& out, const InputFile& raw, std::string_view lumpName);

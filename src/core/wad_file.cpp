@@ -29,10 +29,10 @@ bool LiesInside(std::int64_t fileSize, std::int64_t start, std::int64_t size)
 std::optional<WadFile> OpenWadFile(const std::string& fileName)
 {
     const std::string shownName = ToLower(fileName);
-    const std::optional<std::filesystem::path> path = ResolveFileName(fileName);
-    std::optional<InputFile> stream = path ? InputFile::Open(*path) : std::nullopt;
-    if (!path || !stream) {
-        ShowNotification("Error opening \"%s\"", shownName);
+    std::optional<InputFile> stream = InputFile::Open(fileName);
+    const std::optional<std::filesystem::path> path = stream ? ResolveFileName(fileName) : std::nullopt;
+    if (!path) {
+        ShowNotification("Error opening \"%s\": %s", shownName, SystemErrorText());
         return std::nullopt;
     }
     std::optional<WadDirectory> directory = ReadWadDirectory(*stream);
@@ -73,15 +73,12 @@ std::optional<WadDirectory> ReadWadDirectory(const InputFile& file)
     return directory;
 }
 
+ReadError::ReadError(const WadFile& file) : std::runtime_error(Format("Error reading from \"%s\"", file.fileName)) {}
+
 void ReadWadBytes(const WadFile& file, std::int64_t offset, std::span<std::uint8_t> buffer)
 {
     if (!buffer.empty() && !file.stream.ReadAt(offset, buffer))
-        FatalReadError(file);
-}
-
-void FatalReadError(const WadFile& file)
-{
-    FatalError("Error reading from \"%s\"", file.fileName);
+        throw ReadError(file);
 }
 
 void WriteWadHeader(ByteWriter& out, WadType type, std::int32_t entryCount, std::int32_t directoryOffset)
@@ -101,24 +98,37 @@ void WriteWadDirEntry(ByteWriter& out, const WadDirEntry& entry)
 void WriteHugeBytes(OutputFile& out, std::span<const std::uint8_t> bytes)
 {
     if (!out.Write(bytes))
-        throw WriteError("error writing to file");
+        throw WriteError(Format("error writing to file \"%s\": %s", out.Target().string(), SystemErrorText()));
 }
 
-void CopyFileBytes(OutputFile& out, const InputFile& in, std::int64_t offset, std::int64_t count)
+void CopyFileBytes(OutputFile& out, const WadFile& in, std::int64_t offset, std::int64_t count)
 {
     GatheringCopier copier(out);
     copier.Copy(in, offset, count);
     copier.Flush();
 }
 
+void CopyFileBytes(OutputFile& out, const InputFile& in, std::int64_t offset, std::int64_t count,
+                   const std::string& readError)
+{
+    GatheringCopier copier(out);
+    copier.Copy(in, offset, count, readError);
+    copier.Flush();
+}
+
 GatheringCopier::GatheringCopier(OutputFile& out) : Out(out), Buffer(CopyBufferSize) {}
 
-void GatheringCopier::Copy(const InputFile& in, std::int64_t offset, std::int64_t count)
+void GatheringCopier::Copy(const WadFile& in, std::int64_t offset, std::int64_t count)
+{
+    Copy(in.stream, offset, count, ReadError(in).what());
+}
+
+void GatheringCopier::Copy(const InputFile& in, std::int64_t offset, std::int64_t count, const std::string& readError)
 {
     for (const std::int64_t end = offset + count; offset < end;) {
         const std::int64_t size = std::min(end - offset, Buffer.Count() - Gathered);
         if (!in.ReadAt(offset, std::span(Buffer).subspan(Gathered, size)))
-            throw WriteError("Error reading from file");
+            throw WriteError(readError);
         offset += size;
         Gathered += size;
         if (Gathered == Buffer.Count())
@@ -129,7 +139,7 @@ void GatheringCopier::Copy(const InputFile& in, std::int64_t offset, std::int64_
 void GatheringCopier::Flush()
 {
     if (!Out.Write(std::span(Buffer).first(std::exchange(Gathered, 0))))
-        throw WriteError("Error writing to file");
+        throw WriteError(Format("Error writing to file \"%s\": %s", Out.Target().string(), SystemErrorText()));
 }
 
 } // namespace varlow

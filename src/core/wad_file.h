@@ -47,9 +47,15 @@ std::optional<WadFile> OpenWadFile(const std::string& fileName);
 // Nothing when the file is not a WAD, or its header or directory does not fit it.
 std::optional<WadDirectory> ReadWadDirectory(const InputFile& file);
 
-// Failure is fatal.
+// Why a WAD that is open could not be read, in words for the user that name the file. It happens when the file has
+// changed on the disk since it was opened; the operation that read gives up, and everything else goes on.
+class ReadError : public std::runtime_error {
+public:
+    explicit ReadError(const WadFile& file);
+};
+
+// Throws ReadError.
 void ReadWadBytes(const WadFile& file, std::int64_t offset, std::span<std::uint8_t> buffer);
-[[noreturn]] void FatalReadError(const WadFile& file);
 
 void WriteWadHeader(ByteWriter& out, WadType type, std::int32_t entryCount, std::int32_t directoryOffset);
 void WriteWadDirEntry(ByteWriter& out, const WadDirEntry& entry);
@@ -61,16 +67,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Both throw WriteError.
+// These throw WriteError, whose text names the file and the system's reason. A source that cannot be read stops the
+// copy as well: a WAD is named, and another file is told by `readError`.
 void WriteHugeBytes(OutputFile& out, std::span<const std::uint8_t> bytes);
-void CopyFileBytes(OutputFile& out, const InputFile& in, std::int64_t offset, std::int64_t count);
+void CopyFileBytes(OutputFile& out, const WadFile& in, std::int64_t offset, std::int64_t count);
+void CopyFileBytes(OutputFile& out, const InputFile& in, std::int64_t offset, std::int64_t count,
+                   const std::string& readError);
 
-// Copies many small pieces with few writes. The last of them reach the file only in Flush. Both throw WriteError.
+// Copies many small pieces with few writes. The last of them reach the file only in Flush. Both throw WriteError, as
+// CopyFileBytes does.
 class GatheringCopier {
 public:
     explicit GatheringCopier(OutputFile& out);
 
-    void Copy(const InputFile& in, std::int64_t offset, std::int64_t count);
+    void Copy(const WadFile& in, std::int64_t offset, std::int64_t count);
+    void Copy(const InputFile& in, std::int64_t offset, std::int64_t count, const std::string& readError);
     void Flush();
     // The size of the output once it is flushed.
     std::int64_t Position() const { return Out.Size() + Gathered; }

@@ -39,7 +39,7 @@ std::string DumpLine(int offset, std::span<const std::uint8_t> bytes)
 } // namespace
 
 TViewEntryDialog::TViewEntryDialog(TWindow* parent)
-    : TCenterDialog(parent, EntryDumpTemplate), ReadErrorReport([this] { FatalReadError(*DumpedEntry->file); })
+    : TCenterDialog(parent, EntryDumpTemplate), ReadErrorReport([this] { ReportReadError(); })
 {
     std::vector<std::string> names;
     names.reserve(MasterDirectory.size());
@@ -79,6 +79,14 @@ std::string TViewEntryDialog::RowText(int row)
         return DumpLine(offset, bytes);
     ReadErrorReport.StartOnce({});
     return {};
+}
+
+// The dump is given up, so that no other row tries to read.
+void TViewEntryDialog::ReportReadError()
+{
+    const WadFile& file = *DumpedEntry->file;
+    Dump.SetLines({});
+    ShowNotification("%s", ReadError(file).what());
 }
 
 } // namespace varlow

@@ -18,6 +18,7 @@ public:
 private:
     void EvEntrySelChange();
     std::string RowText(int row);
+    void ReportReadError();
 
     TComboBox Entries{*this, EntryDump::Entries};
     TListBox Dump{*this, EntryDump::Dump};

@@ -11,14 +11,22 @@ namespace varlow {
 std::unique_ptr<EditedLevel> EditedLevel::Open(std::string_view name, bool isNew)
 {
     const LongOperation loading;
-    if (isNew)
-        CreateEmptyLevel(name);
-    else if (!LoadLevelObjects(name))
+    try {
+        if (isNew)
+            CreateEmptyLevel(name);
+        else if (!LoadLevelObjects(name))
+            return nullptr;
+        LoadWallTextureList();
+        LoadFlatList();
+    } catch (const ReadError& error) {
+        CloseLevel();
+        FreeWallTextureList();
+        FreeFlatList();
+        ShowNotification("%s", error.what());
         return nullptr;
+    }
 
     WriteLog(": Editing %s...\n", name);
-    LoadWallTextureList();
-    LoadFlatList();
     ResetUndoStore();
     LevelChanged = LevelGeometryChanged = false;
     return std::unique_ptr<EditedLevel>(new EditedLevel);

@@ -1,6 +1,8 @@
 #include "pictures/picture_control.h"
 
+#include "core/messages.h"
 #include "core/text.h"
+#include "core/wad_file.h"
 #include "platform/application.h"
 #include "platform/device_context.h"
 
@@ -57,9 +59,14 @@ void TBitmap256Control::LoadPicture(std::string_view name, int translation)
     const WaitCursor hourglass;
     PictureName = Name8(name).Text();
     Dib.reset();
-    if (std::optional<GamePicture> picture = ReadPicture(PictureName, translation)) {
-        LoadGamePalette();
-        BuildPictureDib(std::move(*picture));
+    try {
+        if (std::optional<GamePicture> picture = ReadPicture(PictureName, translation)) {
+            LoadGamePalette();
+            BuildPictureDib(std::move(*picture));
+        }
+    } catch (const ReadError& error) {
+        Dib.reset();
+        ShowNotification("%s", error.what());
     }
     FitPictureWindow();
     Invalidate();

@@ -26,7 +26,8 @@ public:
     // It shrinks to its picture, and never grows beyond `room`.
     explicit TBitmap256Control(Size room);
 
-    // Only sprites heed the translation; see ReadPatchPicture.
+    // Only sprites heed the translation; see ReadPatchPicture. A file that cannot be read is reported, and leaves no
+    // picture.
     void LoadPicture(std::string_view name, int translation = 0);
 
     // A factor out of range is ignored.

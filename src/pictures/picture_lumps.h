@@ -1,5 +1,6 @@
 // Decoding the sprites, wall textures and flats of the master directory. Whatever a lump holds, a reader gives as much
-// of the picture as it can make out, or nothing. A name that is not found gives nothing.
+// of the picture as it can make out, or nothing. A name that is not found gives nothing. A WAD that can no longer be
+// read throws ReadError.
 #pragma once
 
 #include "core/bytes.h"

@@ -1,6 +1,7 @@
 #include "pictures/viewers.h"
 
 #include "core/master_directory.h"
+#include "core/messages.h"
 #include "core/texture_lists.h"
 
 #include <algorithm>
@@ -19,12 +20,17 @@ std::vector<std::string> SpriteNames()
     return names;
 }
 
-// A list that is not loaded yet is loaded only for the moment.
+// A list that is not loaded yet is loaded only for the moment. One that cannot be read is reported, and shows empty.
 std::vector<std::string> TextureNames(const std::vector<TextureInfo>& list, void (*loadList)(), void (*freeList)())
 {
     const bool wasLoaded = !list.empty();
-    if (!wasLoaded)
-        loadList();
+    try {
+        if (!wasLoaded)
+            loadList();
+    } catch (const ReadError& error) {
+        freeList();
+        ShowNotification("%s", error.what());
+    }
     std::vector<std::string> names;
     for (const TextureInfo& texture : list) {
         if (!texture.name.Is(NoTexture))

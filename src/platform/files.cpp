@@ -5,11 +5,13 @@
 #include <cerrno>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int NoDescriptor = -1;
+// Kept free for the window system, which opens fonts, sockets and pipes at any time, and loses its connection when it
+// cannot. The editor holds every WAD that it shows open.
+constexpr rlim_t ReservedDescriptors = 64;
 
 // A file beside its place is called .varlow-<process>-<attempt>.tmp.
 constexpr std::string_view BesidePrefix = ".varlow-";
@@ -138,7 +143,28 @@ std::optional<int> LockBeside(int descriptor, const fs::path& beside)
     return fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
 }
 
+bool LeavesTooFewDescriptors(int descriptor)
+{
+    rlimit limit{};
+    return getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+           static_cast<rlim_t>(descriptor) + ReservedDescriptors >= limit.rlim_cur;
+}
+
 } // namespace
+
+std::string SystemErrorText()
+{
+    return std::generic_category().message(errno);
+}
+
+void RaiseOpenFileLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
 
 std::optional<fs::path> ResolveFileName(const fs::path& name)
 {
@@ -176,13 +202,23 @@ bool LinkFile(const fs::path& existing, const fs::path& newName)
 std::optional<InputFile> InputFile::Open(const fs::path& name)
 {
     const std::optional<fs::path> path = ResolveFileName(name);
-    if (!path)
+    if (!path) {
+        errno = ENOENT;
         return std::nullopt;
+    }
     // Without O_NONBLOCK, opening a named pipe would wait for ever.
     InputFile file(open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
-    if (file.Descriptor == NoDescriptor || fstat(file.Descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+    if (file.Descriptor == NoDescriptor || fstat(file.Descriptor, &status) != 0)
         return std::nullopt;
+    if (!S_ISREG(status.st_mode)) {
+        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        return std::nullopt;
+    }
+    if (LeavesTooFewDescriptors(file.Descriptor)) {
+        errno = EMFILE;
+        return std::nullopt;
+    }
     return file;
 }
 
@@ -223,11 +259,15 @@ bool InputFile::IsNamedBy(const fs::path& name) const
 std::optional<OutputFile> OutputFile::Create(const fs::path& name)
 {
     const std::optional<fs::path> place = FollowLinks(name);
-    if (!place || !place->has_filename())
+    if (!place || !place->has_filename()) {
+        errno = place ? EISDIR : ELOOP;
         return std::nullopt;
+    }
 
     struct stat old {};
     const bool replaces = stat(place->c_str(), &old) == 0;
+    if (replaces && !S_ISREG(old.st_mode))
+        errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
     if (replaces ? !S_ISREG(old.st_mode) || access(place->c_str(), W_OK) != 0 : errno != ENOENT)
         return std::nullopt;
 

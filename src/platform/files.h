@@ -6,12 +6,20 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace varlow {
 
 // The absolute path of the file that a name means: each part is taken exactly if it exists, else without regard to
 // case.
 std::optional<std::filesystem::path> ResolveFileName(const std::filesystem::path& name);
+
+// The system's words for why the last file call of this thread failed, such as "No space left on device". Each of the
+// functions here that fails leaves its reason, except a read that finds the file too short.
+std::string SystemErrorText();
+
+// Lets the program keep as many files open as the system allows it. Called once at start.
+void RaiseOpenFileLimit();
 
 // Replaces `to` in one step.
 bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -21,7 +29,8 @@ bool LinkFile(const std::filesystem::path& existing, const std::filesystem::path
 // An open file stays readable when it is renamed or replaced.
 class InputFile {
 public:
-    // Resolves the name. Only a regular file opens.
+    // Resolves the name. Only a regular file opens, and none when so many are open that the window system could be left
+    // without the few files that it needs.
     static std::optional<InputFile> Open(const std::filesystem::path& name);
 
     InputFile(InputFile&& other) noexcept;

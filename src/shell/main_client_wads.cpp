@@ -26,8 +26,8 @@ bool RefusedAsInUse(const std::string& fileName)
 
 void WriteOutput(const std::string& fileName, const std::function<void(OutputFile&)>& write)
 {
-    if (!WriteWholeFile(fileName, write))
-        ShowNotification("Error opening output file \"%s\"", fileName);
+    WriteWholeFile(fileName, write,
+                   [&](const std::string&) { ShowNotification("Error opening output file \"%s\"", fileName); });
 }
 
 // A lump's name may hold any character, and must not lead out of the current directory.

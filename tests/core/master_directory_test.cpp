@@ -2,6 +2,12 @@
 #include "core/messages.h"
 #include "support/wad_builder.h"
 
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace varlow::test {
 namespace {
 
@@ -72,7 +78,8 @@ TEST_F(Wads, AnUnusableMainWadIsFatal)
     EXPECT_THAT(User.CatchFatalError([] { LoadMainWad("PATCH.WAD"); }),
                 testing::StartsWith("\"patch.wad\" is not a valid main WAD file.\n"));
     EXPECT_THAT(User.CatchFatalError([] { LoadMainWad("none.wad"); }), testing::HasSubstr("not a valid main WAD"));
-    EXPECT_THAT(User.Boxes(), testing::Contains(testing::Field(&MessageBox::text, "Error opening \"none.wad\"")));
+    EXPECT_THAT(User.Boxes(), testing::Contains(testing::Field(
+                                  &MessageBox::text, "Error opening \"none.wad\": No such file or directory")));
 }
 
 TEST_F(Wads, APatchReplacesWhatIsThereAndAppendsWhatIsNew)
@@ -205,6 +212,35 @@ TEST_F(Wads, AMissingFileAndAMainWadAreNoPatches)
     EXPECT_THAT(OpenNames(), ElementsAre("main.wad"));
 }
 
+TEST_F(Wads, APatchWadThatWouldTakeTheLastFreeFilesIsRefusedWithItsReason)
+{
+    rlimit saved{};
+    getrlimit(RLIMIT_NOFILE, &saved);
+    const auto restore =
+        std::unique_ptr<rlimit, void (*)(rlimit*)>(&saved, [](rlimit* limit) { setrlimit(RLIMIT_NOFILE, limit); });
+    Main(TwoLevels);
+    // Room for three more WADs beside those files that the window system must keep.
+    const int lowestFree = open("/dev/null", O_RDONLY);
+    close(lowestFree);
+    const rlimit tight{static_cast<rlim_t>(lowestFree + 64 + 3), saved.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+
+    for (int number = 0; number < 3; ++number)
+        Patch(Format("p%d.wad", number), {{Format("LUMP%d", number)}});
+    User.ExpectBox("Error opening \"p3.wad\": Too many open files");
+    User.ExpectBox("\"p3.wad\" is not a patch WAD file");
+    Patch("p3.wad", {{"LUMP3"}});
+    EXPECT_EQ(OpenWadList.size(), 4U);
+
+    const int stillFree = open("/dev/null", O_RDONLY);
+    EXPECT_GE(stillFree, 0);
+    close(stillFree);
+    RaiseOpenFileLimit();
+    rlimit raised{};
+    getrlimit(RLIMIT_NOFILE, &raised);
+    EXPECT_EQ(raised.rlim_cur, saved.rlim_max);
+}
+
 TEST_F(Wads, AnEmptyLumpMayHaveAnyOffset)
 {
     Main(TwoLevels);
@@ -223,11 +259,16 @@ TEST_F(Wads, ManyEntriesAndLargeLumpsAreRead)
     EXPECT_TRUE(Visible() == TwoLevels + lumps);
 }
 
-TEST_F(Wads, AFileThatShrinksWhileOpenIsAFatalReadError)
+TEST_F(Wads, AFileThatShrinksWhileOpenCannotBeReadAndIsNamed)
 {
     Main(TwoLevels);
     fs::resize_file("main.wad", WadHeaderSize);
-    EXPECT_EQ(User.CatchFatalError([] { ReadLump(MasterDirectory.back()); }), "Error reading from \"main.wad\"");
+    try {
+        ReadLump(MasterDirectory.back());
+        ADD_FAILURE() << "the lump was read";
+    } catch (const ReadError& error) {
+        EXPECT_STREQ(error.what(), "Error reading from \"main.wad\"");
+    }
 }
 
 TEST_F(Wads, ALumpIsFoundByItsWholeNameInItsOwnCase)

@@ -2,6 +2,8 @@
 #include "core/options.h"
 #include "support/fixtures.h"
 
+#include <sys/stat.h>
+
 namespace varlow::test {
 namespace {
 
@@ -33,15 +35,21 @@ TEST_F(Options, KeepTheirDefaultsWithoutAConfigurationFile)
     EXPECT_EQ(OptMaxUndo, 5);
     EXPECT_TRUE(OptInfoBar);
 
+    // Neither a device that never ends nor a pipe that nobody writes to holds the program up.
     std::filesystem::create_directory("folder");
-    User.ExpectBox("Configuration file not found (folder)");
-    ReadConfigFile("folder");
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    for (const char* name : {"folder", "/dev/zero", "pipe"}) {
+        User.ExpectBox(Format("Configuration file not found (%s)", name));
+        ReadConfigFile(name);
+    }
 }
 
 TEST_F(Options, AreReadFromAFileWithCommentsBlanksAndEitherLineEnd)
 {
-    const std::string longName = "Mes Pièces/" + std::string(2000, 'x') + ".wad";
-    Start("# comment\r\n\r\n\n  EXPERT = Yes\r\ninfobar=off\nzoom =12 steps\nfloorheight= -24\nceilheight=high\n"
+    // The longest line that one read takes whole, with its line break.
+    const std::string longName = "Mes Pièces/" + std::string(998, 'x') + ".wad";
+    Start("\xEF\xBB\xBF# comment\r\n\r\n\n  EXPERT = Yes\r\ninfobar=off\nzoom =12 steps\nfloorheight= "
+          "-24\nceilheight=high\n"
           "main = " +
           longName + "\r\n\x1A");
     EXPECT_TRUE(OptExpert);
@@ -64,6 +72,19 @@ TEST_F(Options, ABadConfigurationLineIsFatal)
     };
     for (const auto& [line, message] : cases)
         EXPECT_EQ(User.CatchFatalError([line = line] { Start(line); }), message);
+}
+
+TEST_F(Options, AByteOrderMarkCountsOnlyAtTheStartAndALongLineIsReadInPieces)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    EXPECT_EQ(User.CatchFatalError([&] { Start(mark + "reminder1 = off\n" + mark + "debug = on\n"); }),
+              "Invalid option in VARLOW.INI: \"" + mark + "debug\"");
+    EXPECT_FALSE(OptReminder);
+
+    const std::string firstRead = std::string(1016, 'x');
+    EXPECT_EQ(User.CatchFatalError([&] { Start("main = " + firstRead + "y.wad\n"); }),
+              "invalid line in VARLOW.INI (ends prematurely)");
+    EXPECT_EQ(OptMainWad, firstRead);
 }
 
 TEST_F(Options, TheCommandLineOverridesTheFileAndAddsToItsPatchWads)

@@ -49,7 +49,8 @@ TEST_F(WadExport, AOneLumpWadHasItsDirectoryBeforeItsData)
     const std::pair<const char*, Data> cases[] = {{"raw", {'x', 'y', 'z'}}, {"empty", {}}};
     for (const auto& [rawName, data] : cases) {
         const InputFile raw = InputFile::Open(rawName).value();
-        ASSERT_TRUE(WriteWholeFile("out.wad", [&](OutputFile& out) { SaveRawFileAsPwad(out, raw, "TEXTURE1X"); }));
+        ASSERT_TRUE(WriteWholeFile(
+            "out.wad", [&](OutputFile& out) { SaveRawFileAsPwad(out, raw, "texture1x"); }, [](const std::string&) {}));
         EXPECT_EQ(ReadFile("out.wad"),
                   Pwad + Longs({1, 12, 28, static_cast<int>(data.size())}) + Name("TEXTURE1") + data);
     }
@@ -114,29 +115,41 @@ TEST_F(WadExport, WithoutTimeSlicingCancelIsNeverHeard)
     EXPECT_TRUE(ReadWad("out.wad") == MainLumps);
 }
 
-TEST_F(WadExport, AFailedBuildIsFatalAndLeavesOnlyTheFileThatWasThere)
+TEST_F(WadExport, AFailedBuildIsReportedWithItsCauseAndLeavesOnlyTheFileThatWasThere)
 {
     WriteFile("out.wad", Pwad);
-    const auto build = [] { BuildWadFile("out.wad", WadType::Main); };
-    for (const auto& [limit, message] :
-         {std::pair{1000, "Error writing to file"}, {1200 * 1024 + 20, "error writing to file"}}) {
+    WriteFile("file", "");
+    const std::string out = (std::filesystem::current_path() / "out.wad").string();
+    const std::pair<int, std::string> fullDisks[] = {
+        {1000, "Error writing to file \"" + out + "\": File too large"},
+        {1200 * 1024 + 20, "error writing to file \"" + out + "\": File too large"},
+    };
+    for (const auto& [limit, message] : fullDisks) {
         const FileSizeLimit fullDisk(limit);
-        EXPECT_EQ(User.CatchFatalError(build), message);
+        User.ExpectBox(message);
+        BuildWadFile("out.wad", WadType::Main);
+    }
+    const std::pair<const char*, const char*> unwritable[] = {
+        {"no/out.wad", "Unable to open file \"no/out.wad\": No such file or directory"},
+        {"file/out.wad", "Unable to open file \"file/out.wad\": Not a directory"},
+    };
+    for (const auto& [fileName, message] : unwritable) {
+        User.ExpectBox(message);
+        BuildWadFile(fileName, WadType::Main);
     }
     std::filesystem::resize_file("main.wad", 400 * 1024);
-    EXPECT_EQ(User.CatchFatalError(build), "Error reading from file");
-    EXPECT_EQ(User.CatchFatalError([] { BuildWadFile("no/out.wad", WadType::Main); }),
-              "Unable to open file \"no/out.wad\"");
+    User.ExpectBox("Error reading from \"main.wad\"");
+    BuildWadFile("out.wad", WadType::Main);
 
-    EXPECT_THAT(FilesIn(), ElementsAre("main.wad", "out.wad"));
+    EXPECT_THAT(FilesIn(), ElementsAre("file", "main.wad", "out.wad"));
     EXPECT_EQ(ReadFile("out.wad"), Pwad);
 }
 
 TEST_F(WadExport, LumpsThatAddUpToMoreThanAWadCanAddressAreNotWritten)
 {
     MasterDirectory.resize(3000, MasterDirectory.back());
-    EXPECT_EQ(User.CatchFatalError([] { BuildWadFile("out.wad", WadType::Main); }),
-              "Error writing to file \"out.wad\"");
+    User.ExpectBox("Error writing to file \"out.wad\": a WAD file holds at most 2 GiB");
+    BuildWadFile("out.wad", WadType::Main);
     EXPECT_THAT(FilesIn(), ElementsAre("main.wad"));
 }
 

@@ -83,7 +83,7 @@ TEST_F(WadBrowsing, TheDumpShowsTheChosenEntrySixteenBytesToARow)
     });
 }
 
-TEST_F(WadBrowsing, TheDumpReadsARowOnlyWhenItIsShownAndAReadErrorIsFatal)
+TEST_F(WadBrowsing, TheDumpReadsARowOnlyWhenItIsShownAndGivesUpOnAFileCutShort)
 {
     Open({{"BIG", Data(100'000, 'x')}});
     Browse<TViewEntryDialog>("Dump entry", [this](const Window& dialog) {
@@ -92,7 +92,11 @@ TEST_F(WadBrowsing, TheDumpReadsARowOnlyWhenItIsShownAndAReadErrorIsFatal)
 
         std::filesystem::resize_file("Main.wad", 70'000);
         EXPECT_EQ(dialog.Line(EntryDump::Dump, 6000), "");
-        EXPECT_EQ(User.CatchFatalError([this] { User.ElapseTimers({}); }), "Error reading from \"main.wad\"");
+        User.ExpectBox("Error reading from \"main.wad\"");
+        User.ElapseTimers({});
+        EXPECT_EQ(dialog.LineCount(EntryDump::Dump), 0);
+        dialog.Choose(EntryDump::Entries, 0);
+        EXPECT_THAT(dialog.Line(EntryDump::Dump, 1), testing::StartsWith("000000:\t78\t"));
     });
 }
 

@@ -5,9 +5,12 @@
 #include "edit/object_store.h"
 #include "edit/transaction.h"
 #include "support/editor_test.h"
+#include "support/picture_builder.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <random>
+#include <ranges>
 
 namespace varlow::test {
 namespace {
@@ -78,6 +81,39 @@ void ExpectStoredLevelIsThisOne()
     }
 }
 
+// Patch WADs that no tool should have written, as a user may find them.
+std::vector<std::string> WriteHostilePatchWads()
+{
+    Lumps level = RoomLevel("MAP01");
+    level[3].data = level[3].data + Words({0, 0}) + Name("-") + Name("-") + Name("STARTAN3") + Words({99});
+    level[2].data = level[2].data + Words({0, 2, 1, 0, 0, 4, -1});
+    const Lumps pictures{
+        {"PLAYPAL", {1, 2, 3, 4}},
+        {"PNAMES", Longs({INT32_MAX}) + Name("WALL")},
+        {"TEXTURE1", Longs({3, 4, -9, 1 << 30}) + Name("STARTAN3") + Longs({0, -1, 0}) + Words({30000})},
+        {"WALL", PatchLump(2, {Post(0, {1, 2, 3})}) + Data(3)},
+        {"F1_START", {}},
+        {"FLOOR0_3", {5, 6}},
+        {"F1_END", {}},
+        {"S_START", {}},
+        {"SPRITE", Words({4, 4, 0, 0}) + Longs({-20, 1 << 20})},
+        {"S_END", {}},
+    };
+    WriteWad("sides.wad", "PWAD", level);
+    WriteWad("pictures.wad", "PWAD", pictures + RoomLevel("MAP01"));
+
+    // Every lump of the level lies on the same bytes, which are also the directory.
+    Data overlapping = Data{'P', 'W', 'A', 'D'} + Longs({11, 12});
+    for (const Lump& lump : RoomLevel("MAP01"))
+        overlapping = overlapping + Longs({12, 16 * 11}) + Name(lump.name);
+    WriteFile("overlap.wad", overlapping);
+
+    const Data whole = WadBytes("PWAD", RoomLevel("MAP01") + pictures);
+    WriteFile("truncated.wad", std::span(whole).first(whole.size() / 2));
+    WriteFile("counts.wad", Data{'P', 'W', 'A', 'D'} + Longs({-1, 12}) + Data(40));
+    return {"pictures.wad", "sides.wad", "overlap.wad", "truncated.wad", "counts.wad"};
+}
+
 class RandomUser : public EditorTest {
 protected:
     void Play(const std::function<void()>& openLevel)
@@ -93,6 +129,8 @@ protected:
             SCOPED_TRACE("step " + std::to_string(step));
             if (!Frame().Editor()) {
                 openLevel();
+                if (!Frame().Editor())
+                    continue;
                 before = SnapshotLevel("");
             }
             const bool wasChanged = LevelChanged;
@@ -125,10 +163,38 @@ private:
         return list[Below(static_cast<int>(std::size(list)))];
     }
 
+protected:
+    // Opens some of the patch WADs from the main menu, looks at their pictures, and edits their level.
+    void OpenHostileLevel()
+    {
+        if (HostileWads.empty())
+            HostileWads = WriteHostilePatchWads();
+        // The damaged pictures come first, so that the editor reads them whatever else is opened after them.
+        for (int opened = 0; opened <= Below(3); ++opened) {
+            User.ExpectFileDialog(opened == 0 ? HostileWads.front() : AnyOf(HostileWads));
+            User.Main().Type("r");
+        }
+        if (OneIn(2))
+            User.ChooseMenuItem(AnyOf(std::array{Cmd::ViewSprites, Cmd::ViewWallTextures, Cmd::ViewFloorTextures}));
+        if (OneIn(4))
+            User.ChooseMenuItem(Cmd::DumpEntry);
+        ChangesFilesUnderIt = true;
+        if (OneIn(3))
+            CreateLevel(1);
+        else
+            EditLevel(1);
+        // The files may be too damaged by now for any level to open, so they are put back for the next attempt.
+        if (!Frame().Editor())
+            HostileWads = WriteHostilePatchWads();
+    }
+
+private:
     void Act()
     {
         const int choice = Below(100);
-        if (User.IsPopupOpen())
+        if (ChangesFilesUnderIt && OneIn(30) && !ButtonHeld)
+            ChangeAFileUnderIt();
+        else if (User.IsPopupOpen())
             GiveCommand();
         else if (choice < 25)
             PressKey();
@@ -196,6 +262,26 @@ private:
             User.CloseMenus();
     }
 
+    // Cuts a WAD short, or writes over some of its bytes, as another program might while this one holds it open.
+    void ChangeAFileUnderIt()
+    {
+        std::vector<std::filesystem::path> wads;
+        for (const WadFile& wad : std::views::drop(OpenWadList, 1))
+            wads.push_back(wad.path);
+        if (wads.empty())
+            return;
+        const std::filesystem::path wad = AnyOf(wads);
+        const auto size = static_cast<int>(std::filesystem::file_size(wad));
+        if (OneIn(2)) {
+            std::filesystem::resize_file(wad, Below(size + 1));
+            return;
+        }
+        std::fstream file(wad, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(Below(size + 1));
+        for (int count = Below(64); count > 0; --count)
+            file.put(static_cast<char>(AnyOf(std::array{0, 0xFF, 0x7F, 0x80, Below(256)})));
+    }
+
     // Mostly on an object, since little happens elsewhere.
     Point AnyPoint()
     {
@@ -232,8 +318,10 @@ private:
     // Every box is a chance for the window to be painted.
     Answer AnswerBox(const MessageBox& box)
     {
-        ExpectValidNumbers(Editor());
         EXPECT_THAT(box.text, testing::Not(testing::ContainsRegex("BUG!|Progam bug")));
+        if (!Frame().Editor())
+            return box.buttons == BoxButtons::Ok ? Answer::Ok : Answer::No;
+        ExpectValidNumbers(Editor());
         Editor().Invalidate();
         Driver::Settle();
         if (box.buttons == BoxButtons::Ok)
@@ -279,6 +367,8 @@ private:
     std::mt19937 Dice{static_cast<std::uint32_t>(Setting("VARLOW_RANDOM_SEED", 1))};
     bool ButtonHeld = false;
     bool ChoseFile = false;
+    bool ChangesFilesUnderIt = false;
+    std::vector<std::string> HostileWads;
 };
 
 TEST_F(RandomUser, CannotBreakAnEmptyLevel)
@@ -289,6 +379,11 @@ TEST_F(RandomUser, CannotBreakAnEmptyLevel)
 TEST_F(RandomUser, CannotBreakARealLevel)
 {
     Play([this] { EditLevel(1); });
+}
+
+TEST_F(RandomUser, CannotBeStoppedByHostilePatchWadsNorByFilesChangedUnderIt)
+{
+    Play([this] { OpenHostileLevel(); });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/input_dialog.h"
 #include "resources/commands.h"
 #include "support/app_test.h"
+#include "support/file_size_limit.h"
 #include "support/wad_builder.h"
 
 namespace varlow::test {
@@ -104,12 +105,14 @@ TEST_F(WadCommands, AnExtractedLumpCanBeWrappedAgainEvenOverItsOwnRawFile)
 TEST_F(WadCommands, InsertRawFileNamesItsOutputAsTypedAndKeepsItInTheCurrentDirectory)
 {
     WriteFile("data.raw", "x");
-    for (const char* name : {"TEXTURE1X", "../UP", "TEXTURE1/.."}) {
+    for (const char* name : {"TEXTURE1X", "../UP", "TEXTURE1/..", "texture1y"}) {
         ExpectRawFileAndName("data.raw", name);
         User.ChooseMenuItem(Cmd::InsertRawFile);
     }
-    EXPECT_THAT(FilesIn(), ElementsAre(".._UP.WAD", "TEXTURE1X.WAD", "TEXTURE1_...WAD", "data.raw", "main.wad"));
+    EXPECT_THAT(FilesIn(),
+                ElementsAre(".._UP.WAD", "TEXTURE1X.WAD", "TEXTURE1_...WAD", "data.raw", "main.wad", "texture1y.WAD"));
     EXPECT_THAT(ReadWad(".._UP.WAD"), ElementsAre(Lump{"../UP", {'x'}}));
+    EXPECT_THAT(ReadWad("texture1y.WAD"), ElementsAre(Lump{"TEXTURE1", {'x'}}));
 }
 
 TEST_F(WadCommands, GroupingNeedsTwoPatchWadsAndLeavesOutTheMainWad)
@@ -175,6 +178,68 @@ TEST_F(WadCommands, AnUnknownObjectOrAnUnwritableOutputIsReportedAndNothingIsWri
     User.ExpectBox("Error opening output file");
     User.Main().Type("x");
     EXPECT_THAT(FilesIn(), ElementsAre("broken.raw", "main.wad"));
+}
+
+TEST_F(WadCommands, AFolderThatCannotBeWrittenOrAFullDiskIsReportedWithItsCauseAndLeavesNoFile)
+{
+    OpenPatch("a.wad", {{"A"}});
+    OpenPatch("b.wad", {{"B"}});
+    WriteFile("file", "");
+    const std::string notAFolder = (fs::current_path() / "file/new.wad").string();
+    const std::string newFile = (fs::current_path() / "new.wad").string();
+    struct Case {
+        CommandId command;
+        bool asksForObject;
+        std::string target;
+        std::string message;
+        rlim_t sizeLimit = RLIM_INFINITY;
+    };
+    const Case cases[] = {
+        {Cmd::SaveObject, true, notAFolder, "Error opening output file \"" + notAFolder + "\""},
+        {Cmd::ExtractObject, true, notAFolder, "Error opening output file \"" + notAFolder + "\""},
+        {Cmd::BuildMainWad, false, notAFolder, "Unable to open file \"" + notAFolder + "\": Not a directory"},
+        {Cmd::GroupWads, false, notAFolder, "Unable to open file \"" + notAFolder + "\": Not a directory"},
+        {Cmd::SaveObject, true, newFile, "error writing to file \"" + newFile + "\": File too large", 20},
+        {Cmd::ExtractObject, true, newFile, "Error writing to file \"" + newFile + "\": File too large", 2},
+        {Cmd::BuildMainWad, false, newFile, "Error writing to file \"" + newFile + "\": File too large", 14},
+        {Cmd::GroupWads, false, newFile, "error writing to file \"" + newFile + "\": File too large", 24},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.message);
+        if (each.asksForObject)
+            ExpectObjectName("PLAYPAL");
+        User.ExpectFileDialog(each.target);
+        User.ExpectBox(each.message);
+        const FileSizeLimit fullDisk(each.sizeLimit);
+        User.ChooseMenuItem(each.command);
+    }
+
+    WriteFile("data.raw", "xyz");
+    WriteFile("huge.raw", "");
+    fs::resize_file("huge.raw", std::int64_t{1} << 31);
+    const std::pair<const char*, std::string> rawFiles[] = {
+        {"data.raw", "error writing to file \"" + (fs::current_path() / "PLAYPAL.WAD").string() + "\": File too large"},
+        {"huge.raw", "Error reading from raw file"},
+    };
+    for (const auto& [rawFile, message] : rawFiles) {
+        ExpectRawFileAndName(rawFile, "PLAYPAL");
+        User.ExpectBox(message);
+        const FileSizeLimit fullDisk(20);
+        User.ChooseMenuItem(Cmd::InsertRawFile);
+    }
+    EXPECT_THAT(FilesIn(), ElementsAre("a.wad", "b.wad", "data.raw", "file", "huge.raw", "main.wad"));
+}
+
+TEST_F(WadCommands, AFileDialogTellsTypesByNameAloneAndListsEvenTheFilesThatNeverAnswer)
+{
+    WriteFile("notes", "%PDF-1.4\n");
+    User.ExpectFileDialogListing(fs::current_path(), [](const auto& types) {
+        EXPECT_THAT(types.at("notes"), testing::Not(testing::HasSubstr("PDF")));
+    });
+    User.Main().Type("r");
+    // Reading /proc/kmsg waits for the kernel's next message.
+    User.ExpectFileDialogListing("/proc", [](const auto& types) { EXPECT_TRUE(types.contains("kmsg")); });
+    User.Main().Type("r");
 }
 
 TEST_F(WadCommands, EachCommandProposesTheNameLastConfirmedForIt)

@@ -6,12 +6,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <variant>
@@ -30,7 +33,11 @@ struct DialogStep {
 struct FileStep {
     std::optional<std::filesystem::path> choice;
 };
-using Step = std::variant<BoxStep, DialogStep, FileStep>;
+struct ListingStep {
+    std::filesystem::path folder;
+    std::function<void(const std::map<std::string, std::string>&)> check;
+};
+using Step = std::variant<BoxStep, DialogStep, FileStep, ListingStep>;
 
 std::string Describe(const Step& step)
 {
@@ -75,6 +82,42 @@ void ChooseFile(QFileDialog& dialog, const std::optional<std::filesystem::path>&
     }
     if (dialog.isVisible())
         dialog.reject();
+}
+
+// Every file of the folder, with the type that the dialog shows for it, once its thread has found them all.
+std::map<std::string, std::string> ListTypes(QFileDialog& dialog, const std::filesystem::path& folder)
+{
+    constexpr int TypeColumn = 2;
+    constexpr int LongestListing = 60'000;
+    dialog.selectNameFilter(dialog.nameFilters().back());
+    dialog.setDirectory(QString::fromStdString(folder.string()));
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    const QModelIndex root = model->index(QString::fromStdString(folder.string()));
+    std::vector<std::string> expected;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!entry.is_directory(error) && !entry.path().filename().string().starts_with('.'))
+            expected.push_back(entry.path().filename().string());
+    }
+    std::map<std::string, std::string> types;
+    const auto listed = [&] {
+        types.clear();
+        while (model->canFetchMore(root))
+            model->fetchMore(root);
+        for (int row = 0; row < model->rowCount(root); ++row) {
+            const QModelIndex name = model->index(row, 0, root);
+            if (!model->isDir(name))
+                types[name.data().toString().toStdString()] =
+                    name.siblingAtColumn(TypeColumn).data().toString().toStdString();
+        }
+        return std::ranges::all_of(expected, [&](const std::string& file) {
+            const auto type = types.find(file);
+            return type != types.end() && !type->second.empty();
+        });
+    };
+    EXPECT_TRUE(QTest::qWaitFor(listed, LongestListing)) << "the dialog did not list " << folder;
+    dialog.reject();
+    return types;
 }
 
 bool IsPlatformTimer(const QObject* object)
@@ -153,6 +196,8 @@ struct Driver::State : QObject {
         proposal = dialog.selectedFiles().value(0).toStdString();
         if (auto step = TakeStep<FileStep>([](auto&) { return true; }))
             ChooseFile(dialog, step->choice);
+        else if (auto listing = TakeStep<ListingStep>([](auto&) { return true; }))
+            listing->check(ListTypes(dialog, listing->folder));
         else if (otherFileDialogs)
             ChooseFile(dialog, otherFileDialogs());
         else
@@ -202,6 +247,12 @@ void Driver::ExpectDialog(const std::string& caption, std::function<void(const W
 void Driver::ExpectFileDialog(std::optional<std::filesystem::path> choice)
 {
     Script->steps.emplace_back(FileStep{std::move(choice)});
+}
+
+void Driver::ExpectFileDialogListing(std::filesystem::path folder,
+                                     std::function<void(const std::map<std::string, std::string>&)> check)
+{
+    Script->steps.emplace_back(ListingStep{std::move(folder), std::move(check)});
 }
 
 void Driver::OnOtherBoxes(std::function<Answer(const MessageBox&)> answer)

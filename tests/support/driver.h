@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -111,6 +112,9 @@ public:
     void ExpectDialog(const std::string& caption, std::function<void(const Window&)> steps);
     // Types the name and confirms it, or cancels. The question before overwriting is a box of its own.
     void ExpectFileDialog(std::optional<std::filesystem::path> choice);
+    // Shows every file of the folder, and gives the check the type that the dialog shows for each, by name. Cancels.
+    void ExpectFileDialogListing(std::filesystem::path folder,
+                                 std::function<void(const std::map<std::string, std::string>&)> check);
     // Take over what the script does not expect.
     void OnOtherBoxes(std::function<Answer(const MessageBox&)> answer);
     void OnOtherDialogs(std::function<void(const Window&)> steps);

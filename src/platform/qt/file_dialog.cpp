@@ -5,8 +5,10 @@
 #include "platform/qt/native.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMimeDatabase>
 #include <QTreeView>
 
 namespace varlow {
@@ -24,11 +26,36 @@ QStringList NameFilters(std::string_view filter)
     return descriptions;
 }
 
+// Qt's own provider reads a file to tell its type, and some files never answer: /proc/kmsg waits for the kernel's next
+// message. This one looks only at names and kinds, which the folder listing has anyway.
+class NameOnlyIconProvider : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (info.isRoot())
+            return QFileIconProvider::icon(Drive);
+        return QFileIconProvider::icon(info.isDir() ? Folder : File);
+    }
+
+    QString type(const QFileInfo& info) const override
+    {
+        if (!info.isFile() || info.isRoot())
+            return QFileIconProvider::type(info);
+        const QMimeType mimeType = QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+        return mimeType.comment().isEmpty() ? mimeType.name() : mimeType.comment();
+    }
+};
+
 class FileDialogWidget : public QFileDialog {
 public:
     FileDialogWidget(const FileDialogSettings& settings, AcceptMode mode) : QFileDialog(ActiveOwner())
     {
         setOptions(DontUseNativeDialog | DontConfirmOverwrite);
+        // The folder's model asks the provider from a thread of its own until it is destroyed with the dialog.
+        static NameOnlyIconProvider iconProvider;
+        setIconProvider(&iconProvider);
         setAcceptMode(mode);
         setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
         setNameFilters(NameFilters(settings.filter));
