@@ -127,26 +127,35 @@ void PartitionContest::Enter(int candidate, const Tally& tally)
 // Coarse cells first, because a few of them show that a line is far off the middle.
 bool PartitionContest::CountWholeCells(int candidate, Tally& tally)
 {
-    if (!std::exchange(GridFilled, true))
+    if (!std::exchange(GridFilled, true)) {
         Grid.Fill(Segs);
+        Crossed.resize(Grid.CellCount());
+        Undivided.resize(Grid.CellCount());
+    }
 
     const BoxSorter line(Segs[candidate]);
     auto next = Crossed.begin();
     auto end = next;
-    *end++ = SegGrid::WholeGrid;
-    for (int depth = 0; depth < Grid.Depth(); ++depth) {
+    auto undividedEnd = Undivided.begin();
+    *(Grid[SegGrid::WholeGrid].subcellCount > 0 ? end++ : undividedEnd++) = SegGrid::WholeGrid;
+    while (next != end) {
         int right = 0;
         int left = 0;
         for (const auto last = end; next != last; ++next) {
-            for (int quarter = 0; quarter < SegGrid::SubcellCount; ++quarter) {
-                const int cell = SegGrid::FirstSubcell(*next) + quarter;
-                const bool isRight = line.HasOnRight(Grid[cell].box);
-                const bool isLeft = line.HasOnLeft(Grid[cell].box);
+            const SegGrid::Cell& parent = Grid[*next];
+            for (int cell = parent.firstSubcell; cell < parent.firstSubcell + parent.subcellCount; ++cell) {
+                const SegGrid::Cell& subcell = Grid[cell];
+                const bool isRight = line.HasOnRight(subcell.box);
+                const bool isLeft = line.HasOnLeft(subcell.box);
                 // Without branches, which no processor could predict here.
-                right += isRight * Grid[cell].segCount;
-                left += isLeft * Grid[cell].segCount;
+                right += isRight * subcell.segCount;
+                left += isLeft * subcell.segCount;
+                const bool crossed = !(isRight | isLeft);
+                const bool divided = subcell.subcellCount > 0;
                 *end = cell;
-                end += !(isRight | isLeft);
+                end += crossed & divided;
+                *undividedEnd = cell;
+                undividedEnd += crossed & !divided;
             }
         }
         tally.right += right;
@@ -154,7 +163,7 @@ bool PartitionContest::CountWholeCells(int candidate, Tally& tally)
         if (!CanStillWin(candidate, tally))
             return false;
     }
-    FinestCrossed = {next, end};
+    FinestCrossed = {Undivided.begin(), undividedEnd};
     return true;
 }
 

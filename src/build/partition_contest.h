@@ -87,9 +87,10 @@ private:
     int Best = NoObject;
     std::int64_t BestCost = 0;
 
-    // The cells that the candidate's line runs through, coarsest first: the queue of the first stage. The finest among
-    // them are left for the second.
-    std::vector<int> Crossed = std::vector<int>(SegGrid::MaxCellCount + 1);
+    // The divided cells that the candidate's line runs through, coarsest first: the queue of the first stage. The
+    // undivided ones are left for the second.
+    std::vector<int> Crossed;
+    std::vector<int> Undivided;
     std::span<const int> FinestCrossed;
 
     // Of the collinear candidates being tried: their ends, and the crossings near those, which split the segs of some
