@@ -8,6 +8,8 @@
 //   SegGrid           so as to look only at the segs near the candidate's line.
 //   ParallelScreen    counts for all vertical or all horizontal candidates together, and hands the contest the few that
 //                     may win.
+//   The chooser       itself gathers the diagonal candidates by their lines, so that the contest counts each line once
+//                     however many pieces a straight wall has.
 #pragma once
 
 #include "build/parallel_screen.h"
