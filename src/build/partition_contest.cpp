@@ -62,26 +62,28 @@ void PartitionContest::TryCollinear(std::span<const int> candidates)
     if (!CanStillWin(first, common) || !CountWholeCells(first, common))
         return;
     AlongX = std::abs(Segs[first].Dx()) >= std::abs(Segs[first].Dy());
-    const auto along = [this](MapPoint point) { return AlongLine(point); };
     Ends.clear();
     for (const int candidate : candidates) {
         Ends.push_back(Segs[candidate].from);
         Ends.push_back(Segs[candidate].to);
     }
-    std::ranges::sort(Ends, {}, along);
+    EndsSorted = false;
     if (!CountCrossedCells(candidates, common))
         return;
 
-    std::ranges::sort(NearEnds, {}, [&](const Crossing& crossing) { return along(crossing.at); });
+    std::ranges::sort(NearEnds, {}, [this](const Crossing& crossing) { return AlongLine(crossing.at); });
     NearEndsStartingRight = static_cast<int>(std::ranges::count(NearEnds, true, &Crossing::startsRight));
     for (const int candidate : candidates)
         Enter(candidate, TallyOf(candidate, common));
 }
 
-bool PartitionContest::IsNearAnEnd(MapPoint point) const
+bool PartitionContest::IsNearAnEnd(MapPoint point)
 {
-    return std::ranges::any_of(Around(Ends, AlongLine(point), [this](MapPoint end) { return AlongLine(end); }),
-                               [&](MapPoint end) { return IsNear(point, end); });
+    const auto along = [this](MapPoint end) { return AlongLine(end); };
+    // Many a straight wall is crossed only at the ends of its pieces, and then this is never needed.
+    if (!std::exchange(EndsSorted, true))
+        std::ranges::sort(Ends, {}, along);
+    return std::ranges::any_of(Around(Ends, AlongLine(point), along), [&](MapPoint end) { return IsNear(point, end); });
 }
 
 Tally PartitionContest::TallyOf(int candidate, const Tally& common) const

@@ -79,7 +79,7 @@ private:
     };
     // Along the line's longer axis, by which Ends and NearEnds are sorted.
     int AlongLine(MapPoint point) const { return AlongX ? point.x : point.y; }
-    bool IsNearAnEnd(MapPoint point) const;
+    bool IsNearAnEnd(MapPoint point);
 
     std::span<const Seg> Segs;
     SegGrid Grid;
@@ -97,6 +97,7 @@ private:
     // candidates and not of others.
     bool AlongX = false;
     std::vector<MapPoint> Ends;
+    bool EndsSorted = false;
     std::vector<Crossing> NearEnds;
     int NearEndsStartingRight = 0;
 };
