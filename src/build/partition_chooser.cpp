@@ -54,7 +54,7 @@ void PartitionChooser::TryDiagonals(std::span<const Seg> segs)
 void PartitionChooser::SortByLine(std::span<const Seg> segs)
 {
     Lines.clear();
-    Slots.assign(std::bit_ceil(2 * Candidates.size()), NoObject);
+    Slots.assign(std::bit_ceil(std::max<std::size_t>(2 * Candidates.size(), 2)), NoObject);
     LineOfCandidate.clear();
     for (const int index : Candidates) {
         const Seg& seg = segs[index];
@@ -78,10 +78,14 @@ void PartitionChooser::SortByLine(std::span<const Seg> segs)
 
 int PartitionChooser::LineNumber(const DirectedLine& line)
 {
-    const std::uint64_t hash = (static_cast<std::uint64_t>(line.constant) * 0x9E3779B97F4A7C15U) ^
-                               (static_cast<std::uint64_t>(line.dx) << 32) ^ static_cast<std::uint32_t>(line.dy);
+    // An odd number whose products carry every bit of a key into the high bits, from which the slot is taken.
+    constexpr std::uint64_t Scatter = 0x9E3779B97F4A7C15U;
+    std::uint64_t hash = static_cast<std::uint64_t>(line.constant) * Scatter;
+    hash = (hash ^ static_cast<std::uint32_t>(line.dx)) * Scatter;
+    hash = (hash ^ static_cast<std::uint32_t>(line.dy)) * Scatter;
+
     const std::size_t mask = Slots.size() - 1;
-    for (std::size_t slot = (hash * 0xC2B2AE3D27D4EB4FU) >> 20 & mask;; slot = (slot + 1) & mask) {
+    for (std::size_t slot = hash >> (64 - std::countr_zero(Slots.size()));; slot = (slot + 1) & mask) {
         if (Slots[slot] == NoObject) {
             Slots[slot] = static_cast<int>(Lines.size());
             Lines.push_back(line);
