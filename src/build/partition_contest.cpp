@@ -88,6 +88,8 @@ bool PartitionContest::IsNearAnEnd(MapPoint point)
 
 Tally PartitionContest::TallyOf(int candidate, const Tally& common) const
 {
+    if (NearEnds.empty())
+        return common;
     const Seg& seg = Segs[candidate];
     const auto along = [this](const Crossing& crossing) { return AlongLine(crossing.at); };
     // The two stretches that may hold crossings near an end, merged when they overlap so that none is counted twice.
