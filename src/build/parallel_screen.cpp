@@ -5,9 +5,9 @@
 namespace varlow {
 namespace {
 
-constexpr std::size_t BatchSize = 8;
+constexpr std::size_t BatchSize = 16;
 // With no more candidates than this, halving a strip costs more than it saves.
-constexpr std::size_t FewCandidates = 3 * BatchSize;
+constexpr std::size_t FewCandidates = 2 * BatchSize;
 
 // && and || without their branches. The loops over segs have none: some so that the compiler turns them into vector
 // instructions, the others because no processor could predict them.
@@ -54,8 +54,7 @@ public:
             NearFromY.Surround(lane, candidates[lane].fromY);
             NearToY.Surround(lane, candidates[lane].toY);
         }
-        for (const Outline seg : strip.outlines)
-            Count(seg);
+        CountAll(strip.outlines);
     }
 
     Tally TallyOf(std::size_t lane) const
@@ -91,6 +90,13 @@ private:
         Lanes low{};
         Lanes high{};
     };
+
+    // A processor with AVX2 takes all the lanes in one instruction, which a build for any processor cannot assume.
+    __attribute__((target_clones("avx2", "default"))) void CountAll(std::span<const Outline> outlines)
+    {
+        for (const Outline seg : outlines)
+            Count(seg);
+    }
 
     void Count(Outline seg)
     {

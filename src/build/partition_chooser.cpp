@@ -3,6 +3,9 @@
 #include "core/messages.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <numeric>
 
 namespace varlow {
 
@@ -25,13 +28,71 @@ void PartitionChooser::TryDiagonals(std::span<const Seg> segs)
     // The back of a LineDef merely swaps the sides of its front, and so loses the tie. Only a seg without a direction
     // can fall on the same side of both.
     const bool backsLose = std::ranges::none_of(segs, [](const Seg& seg) { return seg.from == seg.to; });
+    Candidates.clear();
     for (int index = 0; index < std::ssize(segs); ++index) {
+        const bool isBack =
+            index > 0 && segs[index].from == segs[index - 1].to && segs[index].to == segs[index - 1].from;
+        if (segs[index].IsDiagonal() && !(isBack && backsLose))
+            Candidates.push_back(index);
+    }
+
+    // So few are not worth sorting.
+    constexpr std::size_t FewCandidates = 8;
+    if (Candidates.size() <= FewCandidates) {
+        for (const int candidate : Candidates)
+            Contest.Try(candidate);
+        return;
+    }
+    SortByLine(segs);
+    auto begin = Candidates.begin();
+    for (const int end : LineEnds) {
+        Contest.TryCollinear({begin, Candidates.begin() + end});
+        begin = Candidates.begin() + end;
+    }
+}
+
+void PartitionChooser::SortByLine(std::span<const Seg> segs)
+{
+    Lines.clear();
+    Slots.assign(std::bit_ceil(std::max<std::size_t>(2 * Candidates.size(), 2)), NoObject);
+    LineOfCandidate.clear();
+    for (const int index : Candidates) {
         const Seg& seg = segs[index];
-        if (!seg.IsDiagonal())
-            continue;
-        const bool isBack = index > 0 && seg.from == segs[index - 1].to && seg.to == segs[index - 1].from;
-        if (!(isBack && backsLose))
-            Contest.Try(index);
+        const int divisor = std::gcd(seg.Dx(), seg.Dy());
+        const int dx = seg.Dx() / divisor;
+        const int dy = seg.Dy() / divisor;
+        LineOfCandidate.emplace_back(
+            LineNumber({dx, dy, std::int64_t{seg.from.y} * dx - std::int64_t{seg.from.x} * dy}), index);
+    }
+
+    LineEnds.assign(Lines.size(), 0);
+    for (const auto& [line, index] : LineOfCandidate)
+        ++LineEnds[line];
+    std::partial_sum(LineEnds.begin(), LineEnds.end(), LineEnds.begin());
+    for (auto pair = LineOfCandidate.rbegin(); pair != LineOfCandidate.rend(); ++pair)
+        Candidates[--LineEnds[pair->first]] = pair->second;
+    // Each line's end is where the next one begins.
+    std::ranges::rotate(LineEnds, LineEnds.begin() + 1);
+    LineEnds.back() = static_cast<int>(Candidates.size());
+}
+
+int PartitionChooser::LineNumber(const DirectedLine& line)
+{
+    // An odd number whose products carry every bit of a key into the high bits, from which the slot is taken.
+    constexpr std::uint64_t Scatter = 0x9E3779B97F4A7C15U;
+    std::uint64_t hash = static_cast<std::uint64_t>(line.constant) * Scatter;
+    hash = (hash ^ static_cast<std::uint32_t>(line.dx)) * Scatter;
+    hash = (hash ^ static_cast<std::uint32_t>(line.dy)) * Scatter;
+
+    const std::size_t mask = Slots.size() - 1;
+    for (std::size_t slot = hash >> (64 - std::countr_zero(Slots.size()));; slot = (slot + 1) & mask) {
+        if (Slots[slot] == NoObject) {
+            Slots[slot] = static_cast<int>(Lines.size());
+            Lines.push_back(line);
+            return Slots[slot];
+        }
+        if (Lines[Slots[slot]] == line)
+            return Slots[slot];
     }
 }
 

@@ -8,12 +8,17 @@
 //   SegGrid           so as to look only at the segs near the candidate's line.
 //   ParallelScreen    counts for all vertical or all horizontal candidates together, and hands the contest the few that
 //                     may win.
+//   The chooser       itself gathers the diagonal candidates by their lines, so that the contest counts each line once
+//                     however many pieces a straight wall has.
 #pragma once
 
 #include "build/parallel_screen.h"
 #include "build/partition_contest.h"
 
+#include <cstdint>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace varlow {
 
@@ -24,10 +29,29 @@ public:
     const Seg* ChoosePartitionSeg(std::span<const Seg> segs);
 
 private:
+    // A line with a direction, the same for all segs on it that point the same way.
+    struct DirectedLine {
+        int dx = 0; // in lowest terms
+        int dy = 0;
+        std::int64_t constant = 0; // y * dx - x * dy of its points
+        bool operator==(const DirectedLine&) const = default;
+    };
+
     void TryDiagonals(std::span<const Seg> segs);
+    // Sorts Candidates by their lines, keeping their order on each line, and the lines in the order of their first
+    // candidate.
+    void SortByLine(std::span<const Seg> segs);
+    int LineNumber(const DirectedLine& line);
 
     PartitionContest Contest;
     ParallelScreen Screen{Contest};
+
+    // The diagonal candidates, then the memory for sorting them.
+    std::vector<int> Candidates;
+    std::vector<DirectedLine> Lines;
+    std::vector<int> Slots; // a hash table of line numbers
+    std::vector<std::pair<int, int>> LineOfCandidate;
+    std::vector<int> LineEnds; // in Candidates
 };
 
 } // namespace varlow

@@ -1,14 +1,7 @@
 #include "build/seg.h"
 
-#include <cstdlib>
-
 namespace varlow {
 namespace {
-
-bool IsNear(MapPoint a, MapPoint b)
-{
-    return std::abs(a.x - b.x) <= NoSplitDistance && std::abs(a.y - b.y) <= NoSplitDistance;
-}
 
 // The c of the line's equation y * dx - x * dy = c.
 double LineConstant(const Seg& seg)
@@ -18,15 +11,20 @@ double LineConstant(const Seg& seg)
 
 } // namespace
 
+// Every product and sum has fewer than 53 bits, and the quotient is never so close to a whole number that rounding it
+// could carry it across one.
+MapPoint CrossingPoint(const Seg& line, const Seg& seg)
+{
+    const double determinant = static_cast<double>(line.Dy()) * seg.Dx() - static_cast<double>(line.Dx()) * seg.Dy();
+    const double c1 = LineConstant(line);
+    const double c2 = LineConstant(seg);
+    return {static_cast<int>((line.Dx() * c2 - seg.Dx() * c1) / determinant),
+            static_cast<int>((line.Dy() * c2 - seg.Dy() * c1) / determinant)};
+}
+
 std::optional<MapPoint> IntersectPartition(const Seg& partition, const Seg& seg)
 {
-    const double determinant =
-        static_cast<double>(partition.Dy()) * seg.Dx() - static_cast<double>(partition.Dx()) * seg.Dy();
-    const double c1 = LineConstant(partition);
-    const double c2 = LineConstant(seg);
-    const MapPoint crossing{static_cast<int>((partition.Dx() * c2 - seg.Dx() * c1) / determinant),
-                            static_cast<int>((partition.Dy() * c2 - seg.Dy() * c1) / determinant)};
-
+    const MapPoint crossing = CrossingPoint(partition, seg);
     for (const MapPoint end : {seg.from, seg.to, partition.from, partition.to}) {
         if (IsNear(crossing, end))
             return std::nullopt;

@@ -5,6 +5,7 @@
 #include "edit/geometry.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <span>
 
@@ -52,6 +53,16 @@ inline SegPlace PlaceSeg(const Seg& partition, const Seg& seg)
         return {start + end > 0};
     return {(partition.Dx() > 0) == (seg.Dx() > 0) && (partition.Dy() > 0) == (seg.Dy() > 0)};
 }
+
+// Closer than this on both axes.
+inline bool IsNear(MapPoint a, MapPoint b)
+{
+    return std::abs(a.x - b.x) <= NoSplitDistance && std::abs(a.y - b.y) <= NoSplitDistance;
+}
+
+// Where a seg that straddles the line crosses it, truncated toward zero. The point is exact, so it is the same
+// whichever stretch of the line is given.
+MapPoint CrossingPoint(const Seg& line, const Seg& seg);
 
 // Where a seg that straddles the partition is split. Nowhere when the crossing is close to an end of either.
 std::optional<MapPoint> IntersectPartition(const Seg& partition, const Seg& seg);

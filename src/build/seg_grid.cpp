@@ -1,71 +1,123 @@
 #include "build/seg_grid.h"
 
+#include <algorithm>
 #include <array>
 
 namespace varlow {
 namespace {
 
-constexpr int MostSegsPerCell = 8; // on average
+constexpr int MostSegsPerCell = 16;
+// The finest cells that can be told apart: 4096 to an axis.
+constexpr int AxisBits = 12;
+constexpr int IndexBits = 32;
+// Fewer are sorted faster by comparing them.
+constexpr std::size_t FewSegs = 512;
 
-// The bits of a column's number, moved to every second place. With those of the row in between they number the cells
-// so that the subcells of every coarser cell are consecutive.
+// The bits of a column's number, moved to every second place. With those of the row in between they make a code by
+// which the segs of every cell, at any depth, are consecutive.
 constexpr auto SpreadBits = [] {
-    std::array<int, 1 << SegGrid::MaxDivisions> spread{};
+    std::array<std::uint32_t, 1 << AxisBits> spread{};
     for (std::size_t column = 1; column < spread.size(); ++column)
-        spread[column] = spread[column / 2] * 4 + static_cast<int>(column % 2);
+        spread[column] = spread[column / 2] * 4 + static_cast<std::uint32_t>(column % 2);
     return spread;
 }();
 
 // Cuts a range of coordinates into equal parts, by a multiplication in fixed point.
 class GridAxis {
 public:
-    GridAxis(int min, int max, int count) : Min(min), Scale((count << FractionBits) / (max - min + 1)) {}
-    int Of(int coordinate) const { return ((coordinate - Min) * Scale) >> FractionBits; }
+    GridAxis(int min, int max) : Min(min), Scale((std::int64_t{1} << (AxisBits + FractionBits)) / (max - min + 1)) {}
+    int Of(int coordinate) const { return static_cast<int>(((coordinate - Min) * Scale) >> FractionBits); }
 
 private:
-    static constexpr int FractionBits = 24;
+    static constexpr int FractionBits = 18;
     int Min;
-    int Scale;
+    std::int64_t Scale;
 };
+
+std::uint64_t Code(std::uint64_t sorted)
+{
+    return sorted >> IndexBits;
+}
+
+// By their codes, a byte at a time from the lowest.
+void RadixSort(std::vector<std::uint64_t>& items, std::vector<std::uint64_t>& room)
+{
+    room.resize(items.size());
+    for (int shift = IndexBits; shift < IndexBits + 2 * AxisBits; shift += 8) {
+        std::array<std::size_t, 257> starts{};
+        for (const std::uint64_t item : items)
+            ++starts[(item >> shift & 0xFF) + 1];
+        for (std::size_t digit = 1; digit < starts.size(); ++digit)
+            starts[digit] += starts[digit - 1];
+        for (const std::uint64_t item : items)
+            room[starts[item >> shift & 0xFF]++] = item;
+        items.swap(room);
+    }
+}
 
 } // namespace
 
 void SegGrid::Fill(std::span<const Seg> segs)
 {
     const int segCount = static_cast<int>(segs.size());
-    int firstFinest = WholeGrid;
-    for (Divisions = 0; Divisions < MaxDivisions && segCount > (MostSegsPerCell << 2 * Divisions); ++Divisions)
-        firstFinest = FirstSubcell(firstFinest);
-    Cells.assign(FirstSubcell(firstFinest), Cell{});
-    Segs.resize(segCount);
-    CellOfSeg.resize(segCount);
-
     const MapBox bounds = ComputeSegBoundingBox(segs);
-    const GridAxis columns(bounds.minX, bounds.maxX, 1 << Divisions);
-    const GridAxis rows(bounds.minY, bounds.maxY, 1 << Divisions);
+    Cells.assign(1, Cell{.box = bounds, .segCount = segCount});
+    if (segCount <= MostSegsPerCell) {
+        Segs.assign(segs.begin(), segs.end());
+        return;
+    }
+
+    const GridAxis columns(bounds.minX, bounds.maxX);
+    const GridAxis rows(bounds.minY, bounds.maxY);
+    Codes.resize(segCount);
     for (int i = 0; i < segCount; ++i) {
         const Seg& seg = segs[i];
-        CellOfSeg[i] = firstFinest + SpreadBits[columns.Of((seg.from.x + seg.to.x) / 2)] +
-                       2 * SpreadBits[rows.Of((seg.from.y + seg.to.y) / 2)];
-        Cell& cell = Cells[CellOfSeg[i]];
-        ++cell.segCount;
-        cell.box.Widen(seg.from);
-        cell.box.Widen(seg.to);
+        const std::uint64_t code =
+            SpreadBits[columns.Of((seg.from.x + seg.to.x) / 2)] | SpreadBits[rows.Of((seg.from.y + seg.to.y) / 2)] << 1;
+        Codes[i] = code << IndexBits | static_cast<std::uint32_t>(i);
     }
+    if (Codes.size() < FewSegs)
+        std::ranges::sort(Codes);
+    else
+        RadixSort(Codes, Sorted);
 
-    // Each cell's part of Segs is filled from its end.
-    int end = 0;
-    for (Cell& cell : std::span(Cells).subspan(firstFinest))
-        cell.firstSeg = end += cell.segCount;
+    Segs.resize(segCount);
     for (int i = 0; i < segCount; ++i)
-        Segs[--Cells[CellOfSeg[i]].firstSeg] = segs[i];
+        Segs[i] = segs[static_cast<std::uint32_t>(Codes[i])];
+    Divide(WholeGrid, 0, segCount, 2 * AxisBits);
+}
 
-    for (int cell = firstFinest - 1; cell >= WholeGrid; --cell) {
-        for (const Cell& subcell : std::span(Cells).subspan(FirstSubcell(cell), SubcellCount)) {
-            Cells[cell].box.Widen(subcell.box);
-            Cells[cell].segCount += subcell.segCount;
-        }
+void SegGrid::Divide(int cell, int begin, int end, int bit)
+{
+    Cells[cell].firstSeg = begin;
+    Cells[cell].segCount = end - begin;
+    // A quarter that would hold all the segs is left out.
+    while (bit > 0 && (Code(Codes[begin]) ^ Code(Codes[end - 1])) >> (bit - 2) == 0)
+        bit -= 2;
+    if (end - begin <= MostSegsPerCell || bit == 0) {
+        Cells[cell].box = ComputeSegBoundingBox(SegsIn(cell));
+        return;
     }
+
+    bit -= 2;
+    std::array<int, 5> bounds{begin};
+    int subcells = 0;
+    for (auto from = Codes.begin() + begin; from != Codes.begin() + end;) {
+        const std::uint64_t quarter = Code(*from) >> bit & 3;
+        from = std::partition_point(from, Codes.begin() + end,
+                                    [&](std::uint64_t code) { return (Code(code) >> bit & 3) == quarter; });
+        bounds[++subcells] = static_cast<int>(from - Codes.begin());
+    }
+    const int first = CellCount();
+    Cells[cell].firstSubcell = first;
+    Cells[cell].subcellCount = subcells;
+    Cells.resize(first + subcells);
+    MapBox box = MapBox::Empty();
+    for (int subcell = 0; subcell < subcells; ++subcell) {
+        Divide(first + subcell, bounds[subcell], bounds[subcell + 1], bit);
+        box.Widen(Cells[first + subcell].box);
+    }
+    Cells[cell].box = box;
 }
 
 } // namespace varlow

@@ -113,6 +113,57 @@ TEST_F(Rebuild, TakesNoShortcutThatChangesTheResult)
     }
 }
 
+// Straight diagonal walls of many pieces, crossed by short lines near the ends of pieces and between them. Collinear
+// pieces divide the other segs alike, except for the crossings near their own ends, which split nothing.
+void DrawCrossedWalls(std::mt19937& random)
+{
+    const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
+    const auto oneOf = [&](std::initializer_list<int> values) { return values.begin()[below(std::ssize(values))]; };
+    const MapPoint directions[] = {{1, 1}, {1, -1}, {-2, 1}, {3, 1}, {-1, -3}, {3, -2}};
+
+    RemoveAllLines();
+    for (int wall = oneOf({1, 2}); wall > 0; --wall) {
+        const MapPoint unit = directions[below(std::ssize(directions))];
+        const int scale = oneOf({1, 2, 3, 5});
+        const bool twoSided = oneOf({0, 1});
+        MapPoint from{below(200) - 100, below(200) - 100};
+        std::vector<MapPoint> ends{from};
+        for (int piece = 10 + below(20); piece > 0; --piece) {
+            const int length = oneOf({1, 2, 3, 4, 7, 12}) * scale;
+            const MapPoint to = from + MapPoint{unit.x * length, unit.y * length};
+            AddLine(from, to, 0, twoSided ? 0 : NoObject);
+            ends.push_back(from = to);
+        }
+        // Across the wall, a few units from an end of a piece on either side.
+        for (int crossing = 5 + below(25); crossing > 0; --crossing) {
+            const MapPoint end = ends[below(std::ssize(ends))];
+            const int shift = below(21) - 10;
+            const MapPoint at = end + MapPoint{unit.x * shift / std::max(std::abs(unit.x), std::abs(unit.y)),
+                                               unit.y * shift / std::max(std::abs(unit.x), std::abs(unit.y))};
+            const MapPoint across{-unit.y * oneOf({1, 2}) + below(3) - 1, unit.x * oneOf({1, 2}) + below(3) - 1};
+            const int reach = oneOf({3, 5, 9, 20});
+            const MapPoint start{at.x - across.x * reach, at.y - across.y * reach};
+            const MapPoint stop{at.x + across.x * oneOf({2, 4, 8, 20}), at.y + across.y * oneOf({2, 4, 8, 20})};
+            if (oneOf({0, 1}))
+                AddLine(start, stop, 0, oneOf({0, NoObject}));
+            else
+                AddLine(stop, start, 0, oneOf({0, NoObject}));
+        }
+    }
+}
+
+TEST_F(Rebuild, TellsCollinearCandidatesApartByTheCrossingsNearTheirEnds)
+{
+    const int splitFactors[] = {8, 1, 0, 30, -2};
+    for (unsigned seed = 0; seed < 60; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        DrawCrossedWalls(random);
+        OptSplitFactor = splitFactors[seed % std::size(splitFactors)];
+        ExpectSameAsPlainBuild();
+    }
+}
+
 TEST_F(Rebuild, IsExactWhereProductsPass32Bits)
 {
     RemoveAllLines();
