@@ -5,6 +5,14 @@
 namespace varlow {
 namespace {
 
+// A processor with AVX2 takes all the lanes of a batch in one instruction, which a build for any x86-64 processor
+// cannot assume, so such a loop gets a version for each that the processor picks when the program starts.
+#if defined(__x86_64__)
+#define FOR_EACH_PROCESSOR __attribute__((target_clones("avx2", "default")))
+#else
+#define FOR_EACH_PROCESSOR
+#endif
+
 constexpr std::size_t BatchSize = 16;
 // With no more candidates than this, halving a strip costs more than it saves.
 constexpr std::size_t FewCandidates = 2 * BatchSize;
@@ -91,8 +99,7 @@ private:
         Lanes high{};
     };
 
-    // A processor with AVX2 takes all the lanes in one instruction, which a build for any processor cannot assume.
-    __attribute__((target_clones("avx2", "default"))) void CountAll(std::span<const Outline> outlines)
+    FOR_EACH_PROCESSOR void CountAll(std::span<const Outline> outlines)
     {
         for (const Outline seg : outlines)
             Count(seg);
