@@ -18,6 +18,7 @@
 #include <iomanip>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,9 +35,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Answer PrintBox(const MessageBox& box)
+// Each level is saved several times, and says the same each time.
+Answer PrintBoxOnce(const MessageBox& box)
 {
-    std::cerr << box.text << '\n';
+    static std::set<std::string> printed;
+    if (printed.insert(box.text).second)
+        std::cerr << box.text << '\n';
     return Answer::Ok;
 }
 
@@ -210,7 +214,7 @@ int main(int argc, char** argv)
     const fs::path folder = keptFolder.value_or(fs::temp_directory_path() / "varlow-builder-race");
     fs::create_directories(folder);
 
-    const MessageBoxRedirect printBoxes(PrintBox);
+    const MessageBoxRedirect printBoxes(PrintBoxOnce);
     OptExpert = true;
     OptQuieter = true;
 
