@@ -7,6 +7,7 @@
 #include "core/level_lumps.h"
 #include "core/level_records.h"
 #include "core/options.h"
+#include "level_names.h"
 #include "level_shapes.h"
 #include "platform/message_box.h"
 
@@ -49,16 +50,6 @@ double ProcessSeconds()
     timespec time{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
-
-std::vector<std::string> AllLevels()
-{
-    std::vector<std::string> names;
-    for (const MasterDirEntry& entry : MasterDirectory) {
-        if (IsLevelMarkerName(entry.name.Text()))
-            names.emplace_back(entry.name.Text());
-    }
-    return names;
 }
 
 // Loads, rebuilds and saves every level of the WAD, as the editor would. Returns the CPU time, or nothing on a failure.

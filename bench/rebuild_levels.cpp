@@ -5,6 +5,7 @@
 #include "core/level_lumps.h"
 #include "core/options.h"
 #include "core/text.h"
+#include "level_names.h"
 #include "platform/message_box.h"
 
 #include <cstdlib>
@@ -20,16 +21,6 @@ Answer PrintBox(const MessageBox& box)
 {
     std::cerr << box.text << '\n';
     return Answer::Ok;
-}
-
-std::vector<std::string> AllLevels()
-{
-    std::vector<std::string> names;
-    for (const MasterDirEntry& entry : MasterDirectory) {
-        if (IsLevelMarkerName(entry.name.Text()))
-            names.emplace_back(entry.name.Text());
-    }
-    return names;
 }
 
 bool Rebuild(const std::string& level, const std::filesystem::path& folder)
