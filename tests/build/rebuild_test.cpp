@@ -5,6 +5,7 @@
 #include "support/game.h"
 
 #include <random>
+#include <span>
 
 namespace varlow::test {
 namespace {
@@ -25,6 +26,19 @@ protected:
         const Lumps saved = SaveRebuilt();
         for (const Lump& plain : BuildPlainly(OptSplitFactor))
             EXPECT_TRUE(LumpOf(saved, plain.name) == plain.data) << plain.name << " differs";
+    }
+
+    // Each seed draws a level and takes the next split factor in turn.
+    static void ExpectSameAsPlainBuildOnSeeds(unsigned seeds, std::span<const int> splitFactors,
+                                              void (*draw)(std::mt19937&))
+    {
+        for (unsigned seed = 0; seed < seeds; ++seed) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed);
+            std::mt19937 random(seed);
+            draw(random);
+            OptSplitFactor = splitFactors[seed % splitFactors.size()];
+            ExpectSameAsPlainBuild();
+        }
     }
 
     void ExpectRefusal(const std::string& limit)
@@ -104,13 +118,7 @@ void DrawRandomLines(std::mt19937& random)
 TEST_F(Rebuild, TakesNoShortcutThatChangesTheResult)
 {
     const int splitFactors[] = {8, 0, 1, 100, -1, -8, 32767};
-    for (unsigned seed = 0; seed < 140; ++seed) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        std::mt19937 random(seed);
-        DrawRandomLines(random);
-        OptSplitFactor = splitFactors[seed % std::size(splitFactors)];
-        ExpectSameAsPlainBuild();
-    }
+    ExpectSameAsPlainBuildOnSeeds(140, splitFactors, DrawRandomLines);
 }
 
 // Straight diagonal walls of many pieces, crossed by short lines near the ends of pieces and between them. Collinear
@@ -155,13 +163,7 @@ void DrawCrossedWalls(std::mt19937& random)
 TEST_F(Rebuild, TellsCollinearCandidatesApartByTheCrossingsNearTheirEnds)
 {
     const int splitFactors[] = {8, 1, 0, 30, -2};
-    for (unsigned seed = 0; seed < 60; ++seed) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        std::mt19937 random(seed);
-        DrawCrossedWalls(random);
-        OptSplitFactor = splitFactors[seed % std::size(splitFactors)];
-        ExpectSameAsPlainBuild();
-    }
+    ExpectSameAsPlainBuildOnSeeds(60, splitFactors, DrawCrossedWalls);
 }
 
 TEST_F(Rebuild, IsExactWhereProductsPass32Bits)
