@@ -254,7 +254,7 @@ void DrawCircle(LevelSketch& sketch)
 // A long hall whose south wall is a row of steep teeth.
 void DrawSawTooth(LevelSketch& sketch)
 {
-    constexpr int Teeth = 16000;
+    constexpr int Teeth = 8000;
     constexpr double Width = 64000;
     constexpr double Depth = 1000;
     std::vector<Point> points;

@@ -44,6 +44,69 @@ MapBox BoundsOfLevel()
     return LevelVertices.Empty() ? MapBox{} : bounds;
 }
 
+// A fraction of the way along a line, with a positive denominator, and whether the bound that it marks is open.
+struct Bound {
+    std::int64_t numerator;
+    std::int64_t denominator;
+    bool open = false;
+
+    // Positive when this fraction is the greater, 0 when they are equal.
+    std::int64_t Minus(const Bound& other) const
+    {
+        return numerator * other.denominator - other.numerator * denominator;
+    }
+};
+
+// The stretch of the line from start to start + along, along one axis, that lies in [min, min + BlockSize).
+class Stretch {
+public:
+    bool Within(int start, int along, int min)
+    {
+        const int max = min + BlockSize;
+        if (along == 0)
+            return start >= min && start < max;
+        if (along > 0) {
+            Raise({min - start, along});
+            Lower({max - start, along, true});
+        } else {
+            Raise({start - max, -along, true});
+            Lower({start - min, -along});
+        }
+        return true;
+    }
+    bool IsEmpty() const
+    {
+        const std::int64_t length = High.Minus(Low);
+        return length < 0 || (length == 0 && (Low.open || High.open));
+    }
+
+private:
+    void Raise(const Bound& low)
+    {
+        const std::int64_t step = low.Minus(Low);
+        if (step > 0 || (step == 0 && low.open))
+            Low = low;
+    }
+    void Lower(const Bound& high)
+    {
+        const std::int64_t step = high.Minus(High);
+        if (step < 0 || (step == 0 && high.open))
+            High = high;
+    }
+
+    Bound Low{0, 1};
+    Bound High{1, 1};
+};
+
+// The game puts a point in the block whose half-open square holds it exactly. The closed test misses a line that only
+// passes between x + 127 and x + 128, or y + 127 and y + 128.
+bool CrossesHalfOpenBlock(MapPoint start, MapPoint end, MapPoint corner)
+{
+    Stretch stretch;
+    return stretch.Within(start.x, end.x - start.x, corner.x) && stretch.Within(start.y, end.y - start.y, corner.y) &&
+           !stretch.IsEmpty();
+}
+
 using List = std::vector<int>;
 
 // Where the list of each block begins, and the lists in the order in which they follow the offset table.
@@ -63,6 +126,11 @@ public:
     void Add(int lineDef);
     // Returns whether the game can reach every list.
     bool Write(ByteWriter& out) const;
+    // Whether the game finds walls at every point of the box.
+    bool Holds(const MapBox& box) const
+    {
+        return box.maxX - Columns.origin <= GameBlockmapExtent && box.maxY - Rows.origin <= GameBlockmapExtent;
+    }
 
 private:
     int TableEnd() const { return HeaderWords + static_cast<int>(Lists.size()); }
@@ -99,7 +167,8 @@ void Blockmap::Add(int lineDef)
         for (int column = Columns.BlockAt(reach.minX); column <= Columns.BlockAt(reach.maxX); ++column) {
             const int x = Columns.StartOf(column);
             const int y = Rows.StartOf(row);
-            if (LineDefIntersectsBox(start, end, {x, y, x + BlockSize - 1, y + BlockSize - 1}))
+            if (LineDefIntersectsBox(start, end, {x, y, x + BlockSize - 1, y + BlockSize - 1}) ||
+                CrossesHalfOpenBlock(start, end, {x, y}))
                 Lists[row * Columns.count + column].push_back(lineDef);
         }
     }
@@ -169,19 +238,20 @@ bool Blockmap::Write(ByteWriter& out) const
 
 } // namespace
 
-bool WriteBlockmapLump(OutputFile& file)
+BlockmapReach WriteBlockmapLump(OutputFile& file)
 {
-    Blockmap blockmap(BoundsOfLevel());
+    const MapBox bounds = BoundsOfLevel();
+    Blockmap blockmap(bounds);
     for (int lineDef = 0; lineDef < LineDefCount(); ++lineDef) {
         TimeSlice();
         SetBlockmapProgress(lineDef, LineDefCount());
         blockmap.Add(lineDef);
     }
     ByteWriter lump;
-    const bool withinGameReach = blockmap.Write(lump);
+    const BlockmapReach reach{.lists = blockmap.Write(lump), .vertices = blockmap.Holds(bounds)};
     WriteHugeBytes(file, lump.Data());
     SetBlockmapProgress(LineDefCount(), LineDefCount());
-    return withinGameReach;
+    return reach;
 }
 
 } // namespace varlow

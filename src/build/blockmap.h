@@ -8,9 +8,19 @@ namespace varlow {
 // The furthest word at which the game itself finds a list: it reads the offsets as signed 16-bit words.
 constexpr int GameBlockmapReach = 32767;
 
+// The furthest east or north of the origin at which the game finds walls: it takes positions relative to the origin in
+// 16.16 fixed point.
+constexpr int GameBlockmapExtent = 32767;
+
+// What of a BLOCKMAP the game can reach.
+struct BlockmapReach {
+    bool lists = true;    // every list begins within GameBlockmapReach
+    bool vertices = true; // every Vertex lies within GameBlockmapExtent of the origin
+};
+
 // Appends the lump of the open level: one list for each block, or, where that would leave a list beyond the game's
-// reach, one list for each group of blocks with the same LineDefs. Says whether every list is within the game's reach.
-// Throws WriteError when the lump's 16-bit offsets cannot reach its end even so.
-bool WriteBlockmapLump(OutputFile& file);
+// reach, one list for each group of blocks with the same LineDefs. Says what of it is within the game's reach. Throws
+// WriteError when the lump's 16-bit offsets cannot reach its end even so.
+BlockmapReach WriteBlockmapLump(OutputFile& file);
 
 } // namespace varlow

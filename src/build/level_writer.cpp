@@ -23,7 +23,7 @@ enum class MapAction { Keep, Rebuild, KeepStale };
 
 struct SavedMap {
     MapAction action;
-    bool gameCanLoad = true;
+    BlockmapReach reach;
     // The backup that alone holds the rest of what the file held before.
     std::optional<std::filesystem::path> restKeptIn;
 };
@@ -122,8 +122,7 @@ private:
     std::vector<WadDirEntry> Directory;
 };
 
-// Returns whether the game can load the lumps.
-bool WriteMapLumpsRebuilt(LumpWriter& lumps)
+BlockmapReach WriteMapLumpsRebuilt(LumpWriter& lumps)
 {
     const NodeTree tree = CreateNodes();
     lumps.Write("VERTEXES", tree.vertices);
@@ -167,7 +166,7 @@ SavedMap WriteLevelFile(const std::string& fileName, std::string_view levelName)
     lumps.Write("LINEDEFS", LevelLineDefs);
     lumps.Write("SIDEDEFS", LevelSideDefs);
     if (saved.action == MapAction::Rebuild)
-        saved.gameCanLoad = WriteMapLumpsRebuilt(lumps);
+        saved.reach = WriteMapLumpsRebuilt(lumps);
     else
         WriteMapLumpsStored(lumps, saved.action);
     lumps.Finish();
@@ -205,10 +204,15 @@ bool WriteLevelWad(const std::string& fileName, std::string_view levelName)
         ShowNotification("%s", error.what());
         return false;
     }
-    if (!saved->gameCanLoad)
+    if (!saved->reach.lists)
         ShowNotification("The level has been saved, but the game itself cannot load it: its BLOCKMAP has lists "
                          "that begin beyond word %d, which the game reads as negative offsets.",
                          GameBlockmapReach);
+    if (!saved->reach.vertices)
+        ShowNotification("The level has been saved, but the game itself cannot play it: it reaches more than %d units "
+                         "east or north of the corner of its BLOCKMAP, and beyond that the game finds no walls, so "
+                         "players and monsters walk through them.",
+                         GameBlockmapExtent);
     if (saved->restKeptIn)
         ShowNotification("Warning: \"%s\" now holds only level %s. Its other levels and lumps are kept in its backup "
                          "\"%s\".",

@@ -121,8 +121,8 @@ NodesBuilder::OpenNode NodesBuilder::Divide(SegList& segs, Seg partition)
         const SegPlace place = PlaceSeg(partition, seg);
         if (const auto point = place.straddles ? IntersectPartition(partition, seg) : std::nullopt) {
             const auto [first, rest] = Split(seg, *point);
-            append(first, place.right);
-            append(rest, !place.right);
+            append(first, place.startRight);
+            append(rest, !place.startRight);
         } else {
             append(seg, place.right);
         }

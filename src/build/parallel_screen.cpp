@@ -50,18 +50,14 @@ std::span<Item> RoomFor(std::size_t count, std::vector<Item>& memory)
 
 } // namespace
 
-// Tallies a few candidates side by side. A split is counted only if the seg's box shows that the crossing is clear of
-// all four ends, so a tally can fall short of the truth but never exceed it.
+// Tallies a few candidates side by side, exactly: the crossing with a vertical line lies on the line, so it is never an
+// end of a seg that straddles the line, and every such seg is split.
 class ParallelScreen::Batch {
 public:
     Batch(const Strip& strip, std::span<const Candidate> candidates) : Counted(strip), Candidates(candidates)
     {
-        for (std::size_t lane = 0; lane < candidates.size(); ++lane) {
+        for (std::size_t lane = 0; lane < candidates.size(); ++lane)
             X[lane] = candidates[lane].x;
-            NearX.Surround(lane, candidates[lane].x);
-            NearFromY.Surround(lane, candidates[lane].fromY);
-            NearToY.Surround(lane, candidates[lane].toY);
-        }
         CountAll(strip.outlines);
     }
 
@@ -74,30 +70,8 @@ public:
         return {.right = pointsNorth ? east : west, .left = pointsNorth ? west : east, .splits = Splits[lane]};
     }
 
-    bool IsComplete(std::size_t lane) const { return Splits[lane] == Straddlers[lane]; }
-
 private:
     using Lanes = std::array<std::int16_t, BatchSize>;
-
-    // Where a crossing is too close to a coordinate.
-    struct Zones {
-        void Surround(std::size_t lane, int coordinate)
-        {
-            low[lane] = Word(std::max(coordinate - NoSplitDistance, INT16_MIN));
-            high[lane] = Word(std::min(coordinate + NoSplitDistance, INT16_MAX));
-        }
-        bool Within(std::size_t lane, std::int16_t min, std::int16_t max) const
-        {
-            return Both(min < low[lane], high[lane] < max);
-        }
-        bool ClearOf(std::size_t lane, std::int16_t min, std::int16_t max) const
-        {
-            return Either(max < low[lane], high[lane] < min);
-        }
-
-        Lanes low{};
-        Lanes high{};
-    };
 
     FOR_EACH_PROCESSOR void CountAll(std::span<const Outline> outlines)
     {
@@ -111,11 +85,8 @@ private:
 #pragma GCC unroll 1
         for (std::size_t lane = 0; lane < BatchSize; ++lane) {
             const bool east = Either(seg.startX > X[lane], Both(seg.startX == X[lane], seg.leansEast != 0));
-            const bool clearOfCandidate =
-                Both(NearFromY.ClearOf(lane, seg.minY, seg.maxY), NearToY.ClearOf(lane, seg.minY, seg.maxY));
-            const bool split = Both(NearX.Within(lane, seg.minX, seg.maxX), clearOfCandidate);
+            const bool split = Both(seg.minX < X[lane], X[lane] < seg.maxX);
             StartEast[lane] += east;
-            Straddlers[lane] += Both(seg.minX < X[lane], X[lane] < seg.maxX);
             Splits[lane] += split;
             SplitsFromEast[lane] += Both(split, east);
         }
@@ -124,11 +95,7 @@ private:
     const Strip& Counted;
     std::span<const Candidate> Candidates;
     Lanes X{};
-    Zones NearX;
-    Zones NearFromY;
-    Zones NearToY;
     Lanes StartEast{};
-    Lanes Straddlers{};
     Lanes Splits{};
     Lanes SplitsFromEast{};
 };
@@ -206,15 +173,8 @@ std::pair<ParallelScreen::Strip, ParallelScreen::Strip> ParallelScreen::Halve(co
 void ParallelScreen::ScreenBatch(const Strip& strip, std::span<const Candidate> candidates)
 {
     const Batch batch(strip, candidates);
-    // The complete tallies first: they cost nothing more, and may spare the contest from trying the others.
-    for (std::size_t lane = 0; lane < candidates.size(); ++lane) {
-        if (batch.IsComplete(lane))
-            Contest.Enter(candidates[lane].index, batch.TallyOf(lane));
-    }
-    for (std::size_t lane = 0; lane < candidates.size(); ++lane) {
-        if (!batch.IsComplete(lane) && Contest.CanStillWin(candidates[lane].index, batch.TallyOf(lane)))
-            Contest.Try(candidates[lane].index);
-    }
+    for (std::size_t lane = 0; lane < candidates.size(); ++lane)
+        Contest.Enter(candidates[lane].index, batch.TallyOf(lane));
 }
 
 } // namespace varlow

@@ -1,12 +1,11 @@
 // Most candidates for a partition are vertical or horizontal, and for those the sides can be counted by comparing
-// single coordinates, for many candidates at once. Only the few that this leaves in doubt have to be tried in full.
+// single coordinates, for many candidates at once.
 //
 // 1. A strip is a range of x with the candidates in it. A seg that lies wholly west or east of the strip is on the same
 //    side of them all, so it is kept only as a count. If those counts alone are too uneven to win, the whole strip is
 //    dropped. Otherwise it is halved, until few candidates are left in it.
-// 2. These are tallied in batches, one candidate to a lane of a vector instruction, against the segs of the strip.
-// 3. Whether a crossing splits a seg depends on how close it is to an end, which a seg's box cannot always tell. A
-//    candidate with such a crossing is given to PartitionContest::Try, if it can still win; the others are entered.
+// 2. These are tallied in batches, one candidate to a lane of a vector instruction, against the segs of the strip, and
+//    entered: a seg that straddles a vertical line is always split, so its box tells all that the tally needs.
 #pragma once
 
 #include "build/partition_contest.h"

@@ -36,47 +36,27 @@ void PartitionChooser::TryDiagonals(std::span<const Seg> segs)
             Candidates.push_back(index);
     }
 
-    // So few are not worth sorting.
+    // So few are not worth sorting out.
     constexpr std::size_t FewCandidates = 8;
     if (Candidates.size() <= FewCandidates) {
         for (const int candidate : Candidates)
             Contest.Try(candidate);
         return;
     }
-    SortByLine(segs);
-    auto begin = Candidates.begin();
-    for (const int end : LineEnds) {
-        Contest.TryCollinear({begin, Candidates.begin() + end});
-        begin = Candidates.begin() + end;
-    }
-}
-
-void PartitionChooser::SortByLine(std::span<const Seg> segs)
-{
+    // The candidates on one line that point the same way divide every seg alike, and the first of them wins the tie.
     Lines.clear();
-    Slots.assign(std::bit_ceil(std::max<std::size_t>(2 * Candidates.size(), 2)), NoObject);
-    LineOfCandidate.clear();
-    for (const int index : Candidates) {
-        const Seg& seg = segs[index];
+    Slots.assign(std::bit_ceil(2 * Candidates.size()), NoObject);
+    for (const int candidate : Candidates) {
+        const Seg& seg = segs[candidate];
         const int divisor = std::gcd(seg.Dx(), seg.Dy());
         const int dx = seg.Dx() / divisor;
         const int dy = seg.Dy() / divisor;
-        LineOfCandidate.emplace_back(
-            LineNumber({dx, dy, std::int64_t{seg.from.y} * dx - std::int64_t{seg.from.x} * dy}), index);
+        if (IsNewLine({dx, dy, std::int64_t{seg.from.y} * dx - std::int64_t{seg.from.x} * dy}))
+            Contest.Try(candidate);
     }
-
-    LineEnds.assign(Lines.size(), 0);
-    for (const auto& [line, index] : LineOfCandidate)
-        ++LineEnds[line];
-    std::partial_sum(LineEnds.begin(), LineEnds.end(), LineEnds.begin());
-    for (auto pair = LineOfCandidate.rbegin(); pair != LineOfCandidate.rend(); ++pair)
-        Candidates[--LineEnds[pair->first]] = pair->second;
-    // Each line's end is where the next one begins.
-    std::ranges::rotate(LineEnds, LineEnds.begin() + 1);
-    LineEnds.back() = static_cast<int>(Candidates.size());
 }
 
-int PartitionChooser::LineNumber(const DirectedLine& line)
+bool PartitionChooser::IsNewLine(const DirectedLine& line)
 {
     // An odd number whose products carry every bit of a key into the high bits, from which the slot is taken.
     constexpr std::uint64_t Scatter = 0x9E3779B97F4A7C15U;
@@ -89,10 +69,10 @@ int PartitionChooser::LineNumber(const DirectedLine& line)
         if (Slots[slot] == NoObject) {
             Slots[slot] = static_cast<int>(Lines.size());
             Lines.push_back(line);
-            return Slots[slot];
+            return true;
         }
         if (Lines[Slots[slot]] == line)
-            return Slots[slot];
+            return false;
     }
 }
 

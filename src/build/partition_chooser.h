@@ -6,10 +6,9 @@
 //   PartitionContest  knows what a candidate costs, keeps the best so far, and says who can still beat it. It can also
 //                     count the sides of any one candidate exactly, for which it uses a
 //   SegGrid           so as to look only at the segs near the candidate's line.
-//   ParallelScreen    counts for all vertical or all horizontal candidates together, and hands the contest the few that
-//                     may win.
-//   The chooser       itself gathers the diagonal candidates by their lines, so that the contest counts each line once
-//                     however many pieces a straight wall has.
+//   ParallelScreen    counts for all vertical or all horizontal candidates together, and enters them in the contest.
+//   The chooser       itself tries only the first diagonal candidate on each line, so that the contest counts each
+//                     line once however many pieces a straight wall has.
 #pragma once
 
 #include "build/parallel_screen.h"
@@ -17,7 +16,6 @@
 
 #include <cstdint>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace varlow {
@@ -38,20 +36,16 @@ private:
     };
 
     void TryDiagonals(std::span<const Seg> segs);
-    // Sorts Candidates by their lines, keeping their order on each line, and the lines in the order of their first
-    // candidate.
-    void SortByLine(std::span<const Seg> segs);
-    int LineNumber(const DirectedLine& line);
+    // Says whether the line is met for the first time since Slots was cleared.
+    bool IsNewLine(const DirectedLine& line);
 
     PartitionContest Contest;
     ParallelScreen Screen{Contest};
 
-    // The diagonal candidates, then the memory for sorting them.
+    // The diagonal candidates, and the lines of those tried.
     std::vector<int> Candidates;
     std::vector<DirectedLine> Lines;
     std::vector<int> Slots; // a hash table of line numbers
-    std::vector<std::pair<int, int>> LineOfCandidate;
-    std::vector<int> LineEnds; // in Candidates
 };
 
 } // namespace varlow

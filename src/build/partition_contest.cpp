@@ -2,8 +2,6 @@
 
 #include "core/messages.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 namespace varlow {
@@ -27,14 +25,6 @@ private:
     Seg Line;
 };
 
-// The items whose key lies within NoSplitDistance of `key`, of items sorted by it.
-template <class Item, class Key>
-std::span<const Item> Around(const std::vector<Item>& sorted, int key, Key keyOf)
-{
-    const auto begin = std::ranges::lower_bound(sorted, key - NoSplitDistance, {}, keyOf);
-    return {begin, std::ranges::upper_bound(begin, sorted.end(), key + NoSplitDistance, {}, keyOf)};
-}
-
 } // namespace
 
 void PartitionContest::Begin(std::span<const Seg> segs)
@@ -50,73 +40,6 @@ void PartitionContest::Try(int candidate)
     Tally tally{.diagonal = Segs[candidate].IsDiagonal()};
     if (CanStillWin(candidate, tally) && CountWholeCells(candidate, tally) && CountCrossedCells(candidate, tally))
         Enter(candidate, tally);
-}
-
-void PartitionContest::TryCollinear(std::span<const int> candidates)
-{
-    const int first = candidates.front();
-    if (candidates.size() == 1)
-        return Try(first);
-
-    Tally common{.diagonal = Segs[first].IsDiagonal()};
-    if (!CanStillWin(first, common) || !CountWholeCells(first, common))
-        return;
-    AlongX = std::abs(Segs[first].Dx()) >= std::abs(Segs[first].Dy());
-    Ends.clear();
-    for (const int candidate : candidates) {
-        Ends.push_back(Segs[candidate].from);
-        Ends.push_back(Segs[candidate].to);
-    }
-    EndsSorted = false;
-    if (!CountCrossedCells(candidates, common))
-        return;
-
-    std::ranges::sort(NearEnds, {}, [this](const Crossing& crossing) { return AlongLine(crossing.at); });
-    NearEndsStartingRight = static_cast<int>(std::ranges::count(NearEnds, true, &Crossing::startsRight));
-    for (const int candidate : candidates)
-        Enter(candidate, TallyOf(candidate, common));
-}
-
-bool PartitionContest::IsNearAnEnd(MapPoint point)
-{
-    const auto along = [this](MapPoint end) { return AlongLine(end); };
-    // Many a straight wall is crossed only at the ends of its pieces, and then this is never needed.
-    if (!std::exchange(EndsSorted, true))
-        std::ranges::sort(Ends, {}, along);
-    return std::ranges::any_of(Around(Ends, AlongLine(point), along), [&](MapPoint end) { return IsNear(point, end); });
-}
-
-Tally PartitionContest::TallyOf(int candidate, const Tally& common) const
-{
-    if (NearEnds.empty())
-        return common;
-    const Seg& seg = Segs[candidate];
-    const auto along = [this](const Crossing& crossing) { return AlongLine(crossing.at); };
-    // The two stretches that may hold crossings near an end, merged when they overlap so that none is counted twice.
-    const int low = std::min(AlongLine(seg.from), AlongLine(seg.to));
-    const int high = std::max(AlongLine(seg.from), AlongLine(seg.to));
-    std::span<const Crossing> nearLow = Around(NearEnds, low, along);
-    std::span<const Crossing> nearHigh = Around(NearEnds, high, along);
-    if (high - low <= 2 * NoSplitDistance) {
-        nearLow = {nearLow.begin(), nearHigh.end()};
-        nearHigh = {};
-    }
-
-    int unsplitRight = 0;
-    int unsplitLeft = 0;
-    for (const std::span<const Crossing> near : {nearLow, nearHigh}) {
-        for (const Crossing& crossing : near) {
-            if (IsNear(crossing.at, seg.from) || IsNear(crossing.at, seg.to))
-                ++(crossing.startsRight ? unsplitRight : unsplitLeft);
-        }
-    }
-    Tally tally = common;
-    const int splitRight = NearEndsStartingRight - unsplitRight;
-    const int splitLeft = static_cast<int>(NearEnds.size()) - NearEndsStartingRight - unsplitLeft;
-    tally.splits += splitRight + splitLeft;
-    tally.left += splitRight;
-    tally.right += splitLeft;
-    return tally;
 }
 
 void PartitionContest::Enter(int candidate, const Tally& tally)
@@ -188,36 +111,6 @@ bool PartitionContest::CountCrossedCells(int candidate, Tally& tally) const
         tally.right += right;
         tally.left += Grid[cell].segCount - right;
         if (!CanStillWin(candidate, tally))
-            return false;
-    }
-    return true;
-}
-
-bool PartitionContest::CountCrossedCells(std::span<const int> candidates, Tally& tally)
-{
-    TimeSlice();
-    const Seg line = Segs[candidates.front()];
-    NearEnds.clear();
-    for (const int cell : FinestCrossed) {
-        int right = 0;
-        for (const Seg& seg : Grid.SegsIn(cell)) {
-            const SegPlace place = PlaceSeg(line, seg);
-            right += place.right;
-            if (!place.straddles)
-                continue;
-            const MapPoint at = CrossingPoint(line, seg);
-            if (IsNear(at, seg.from) || IsNear(at, seg.to))
-                continue;
-            if (IsNearAnEnd(at)) {
-                NearEnds.push_back({at, place.right});
-            } else {
-                ++tally.splits;
-                ++(place.right ? tally.left : tally.right);
-            }
-        }
-        tally.right += right;
-        tally.left += Grid[cell].segCount - right;
-        if (!CanStillWin(candidates.front(), tally))
             return false;
     }
     return true;

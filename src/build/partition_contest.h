@@ -32,10 +32,6 @@ public:
     void Begin(std::span<const Seg> segs);
     // Counts the candidate's sides and enters it, but gives up as soon as it is clear that it loses.
     void Try(int candidate);
-    // The same for candidates, in the order of the list, that lie on one line and point the same way. They divide every
-    // other seg alike, except that a crossing near one's own end splits nothing. So the line is counted once, and each
-    // candidate is told apart by the crossings near its ends.
-    void TryCollinear(std::span<const int> candidates);
     // For a candidate whose complete tally is known. It becomes the winner if it beats the best so far.
     void Enter(int candidate, const Tally& tally);
     const Seg* Winner() const { return Best == NoObject ? nullptr : &Segs[Best]; }
@@ -68,18 +64,6 @@ private:
     // one. Both return whether the candidate can still win.
     bool CountWholeCells(int candidate, Tally& tally);
     bool CountCrossedCells(int candidate, Tally& tally) const;
-    // For collinear candidates: a crossing near the end of any of them is only kept as a Crossing, not counted.
-    bool CountCrossedCells(std::span<const int> candidates, Tally& tally);
-    // Those crossings that do split the segs of this candidate, added to what all have in common.
-    Tally TallyOf(int candidate, const Tally& common) const;
-
-    struct Crossing {
-        MapPoint at;
-        bool startsRight = false;
-    };
-    // Along the line's longer axis, by which Ends and NearEnds are sorted.
-    int AlongLine(MapPoint point) const { return AlongX ? point.x : point.y; }
-    bool IsNearAnEnd(MapPoint point);
 
     std::span<const Seg> Segs;
     SegGrid Grid;
@@ -92,14 +76,6 @@ private:
     std::vector<int> Crossed;
     std::vector<int> Undivided;
     std::span<const int> FinestCrossed;
-
-    // Of the collinear candidates being tried: their ends, and the crossings near those, which split the segs of some
-    // candidates and not of others.
-    bool AlongX = false;
-    std::vector<MapPoint> Ends;
-    bool EndsSorted = false;
-    std::vector<Crossing> NearEnds;
-    int NearEndsStartingRight = 0;
 };
 
 } // namespace varlow

@@ -25,10 +25,8 @@ MapPoint CrossingPoint(const Seg& line, const Seg& seg)
 std::optional<MapPoint> IntersectPartition(const Seg& partition, const Seg& seg)
 {
     const MapPoint crossing = CrossingPoint(partition, seg);
-    for (const MapPoint end : {seg.from, seg.to, partition.from, partition.to}) {
-        if (IsNear(crossing, end))
-            return std::nullopt;
-    }
+    if (crossing == seg.from || crossing == seg.to)
+        return std::nullopt;
     return crossing;
 }
 

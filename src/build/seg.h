@@ -5,14 +5,10 @@
 #include "edit/geometry.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <span>
 
 namespace varlow {
-
-// A crossing this close to an end, on both axes, would leave a sliver that the game draws badly.
-inline constexpr int NoSplitDistance = 7;
 
 struct Seg {
     MapPoint from; // where `start` and `end` lie
@@ -37,34 +33,34 @@ inline std::int64_t SideOfPoint(const Seg& partition, MapPoint point)
 }
 
 struct SegPlace {
-    bool right = false;     // the side of the whole seg or, if it is split, of its first part
-    bool straddles = false; // its ends lie strictly on different sides
+    bool right = false;      // the side of the whole seg, unless it is split
+    bool straddles = false;  // its ends lie strictly on different sides
+    bool startRight = false; // the side of its first part, if it is split
 };
 
-// A seg belongs to the side of its start, failing that of its end. One on the partition's line goes right if it points
-// the same way.
+// A seg that lies on one side, or ends on the line, belongs to that side. One on the partition's line goes right if it
+// points the same way. One that straddles the line but is not split goes to the side of its end that lies farther off,
+// where most of it lies, and so does the game's search for the Sector under a point, which treats the line as endless.
 inline SegPlace PlaceSeg(const Seg& partition, const Seg& seg)
 {
     const std::int64_t start = SideOfPoint(partition, seg.from);
     const std::int64_t end = SideOfPoint(partition, seg.to);
-    if (static_cast<double>(start) * static_cast<double>(end) < 0)
-        return {start > 0, true};
+    if ((start > 0 && end < 0) || (start < 0 && end > 0)) {
+        const bool endIsFarther = (end > 0 ? end : -end) > (start > 0 ? start : -start);
+        return {endIsFarther ? end > 0 : start > 0, true, start > 0};
+    }
     if (start + end != 0)
-        return {start + end > 0};
-    return {(partition.Dx() > 0) == (seg.Dx() > 0) && (partition.Dy() > 0) == (seg.Dy() > 0)};
-}
-
-// Closer than this on both axes.
-inline bool IsNear(MapPoint a, MapPoint b)
-{
-    return std::abs(a.x - b.x) <= NoSplitDistance && std::abs(a.y - b.y) <= NoSplitDistance;
+        return {start + end > 0, false, start + end > 0};
+    const bool sameWay = (partition.Dx() > 0) == (seg.Dx() > 0) && (partition.Dy() > 0) == (seg.Dy() > 0);
+    return {sameWay, false, sameWay};
 }
 
 // Where a seg that straddles the line crosses it, truncated toward zero. The point is exact, so it is the same
 // whichever stretch of the line is given.
 MapPoint CrossingPoint(const Seg& line, const Seg& seg);
 
-// Where a seg that straddles the partition is split. Nowhere when the crossing is close to an end of either.
+// Where a seg that straddles the partition is split. Nowhere when the crossing, truncated, is one of the seg's own
+// ends: a part of no length would be left.
 std::optional<MapPoint> IntersectPartition(const Seg& partition, const Seg& seg);
 
 MapBox ComputeSegBoundingBox(std::span<const Seg> segs);

@@ -162,6 +162,45 @@ TEST_F(Blockmap, IsRefusedWhenEvenSharedListsReachBeyondWord65535)
     EXPECT_TRUE(LevelChanged);
 }
 
+TEST_F(Blockmap, ListsALineDefThatCrossesOnlyTheLastUnitOfABlock)
+{
+    // The origin is at (-64, -64), and the block in column 1, row 1 covers 64 <= x < 192 and 64 <= y < 192. Each line
+    // passes through it only where x or y is above 191, and goes on into the next block.
+    for (const auto& [from, to] :
+         {std::pair{MapPoint{192, 150}, MapPoint{191, 250}}, std::pair{MapPoint{150, 192}, MapPoint{250, 191}}}) {
+        RemoveAllLines();
+        SpanBlocks(4, 4);
+        AddLine(from, to, NoObject);
+        EXPECT_EQ(SaveAndDecode().lists[1 * 4 + 1], std::vector{0});
+    }
+}
+
+TEST_F(Blockmap, WarnsOnceOfALevelThatReachesBeyondWhereTheGameFindsWalls)
+{
+    // Corridors 256 units wide of 1000-unit walls. From x or y -20000 to 20000, a Vertex lies 40,064 units beyond the
+    // origin; from -16000 to 16000 none lies further than 32,064.
+    std::size_t warnings = 0;
+    for (const bool northward : {false, true}) {
+        for (const int length : {32000, 40000}) {
+            SCOPED_TRACE(testing::Message() << length << (northward ? " north" : " east"));
+            const auto turned = [&](MapPoint point) { return northward ? MapPoint{point.y, point.x} : point; };
+            RemoveAllLines();
+            for (int x = -length / 2; x < length / 2; x += 1000) {
+                AddLine(turned({x, 0}), turned({x + 1000, 0}));
+                AddLine(turned({x + 1000, 256}), turned({x, 256}));
+            }
+            AddLine(turned({-length / 2, 256}), turned({-length / 2, 0}));
+            AddLine(turned({length / 2, 0}), turned({length / 2, 256}));
+            if (length > 32000) {
+                ++warnings;
+                User.ExpectBox("it reaches more than 32767 units east or north of the corner of its BLOCKMAP");
+            }
+            SaveAndDecode();
+            EXPECT_EQ(User.Boxes().size(), warnings);
+        }
+    }
+}
+
 TEST_F(Blockmap, LetsTheGamePlayALargeRoomThroughSharedLists)
 {
     // 18000 units square with a pillar: one list for each block would put 13,978 of them beyond the game's reach.

@@ -58,34 +58,44 @@ private:
         return static_cast<int>(std::atan2(Between(from, to).y, Between(from, to).x) * 10430.37835 + 0.5);
     }
 
-    // 1 on the right, -1 on the left.
-    int SideOf(const Piece& partition, int vertex) const
+    // Positive on the right, negative on the left, and 0 on the partition's line.
+    std::int64_t Offset(const Piece& partition, int vertex) const
     {
         const Spot along = Between(partition.start, partition.end), to = Between(partition.start, vertex);
-        return (to.x * along.y > to.y * along.x) - (to.x * along.y < to.y * along.x);
+        return to.x * along.y - to.y * along.x;
     }
 
+    bool Straddles(const Piece& partition, const Piece& seg) const
+    {
+        const std::int64_t start = Offset(partition, seg.start), end = Offset(partition, seg.end);
+        return (start > 0 && end < 0) || (start < 0 && end > 0);
+    }
+
+    // Where the whole seg goes when it is not split.
     bool GoesRight(const Piece& partition, const Piece& seg) const
     {
-        for (const int vertex : {seg.start, seg.end}) {
-            if (const int side = SideOf(partition, vertex))
-                return side > 0;
-        }
+        const std::int64_t start = Offset(partition, seg.start), end = Offset(partition, seg.end);
+        if (Straddles(partition, seg))
+            return std::abs(end) > std::abs(start) ? end > 0 : start > 0;
+        if (start != 0)
+            return start > 0;
+        if (end != 0)
+            return end > 0;
         const Spot a = Between(partition.start, partition.end), b = Between(seg.start, seg.end);
         return (a.x > 0) == (b.x > 0) && (a.y > 0) == (b.y > 0);
     }
 
     std::optional<Spot> SplitPoint(const Piece& partition, const Piece& seg) const
     {
-        if (SideOf(partition, seg.start) * SideOf(partition, seg.end) >= 0)
+        if (!Straddles(partition, seg))
             return std::nullopt;
         const Spot a = Between(partition.start, partition.end), b = Between(seg.start, seg.end);
         const std::int64_t c1 = Spots[partition.start].y * a.x - Spots[partition.start].x * a.y;
         const std::int64_t c2 = Spots[seg.start].y * b.x - Spots[seg.start].x * b.y;
         const std::int64_t determinant = a.y * b.x - a.x * b.y;
         const Spot point{(a.x * c2 - b.x * c1) / determinant, (a.y * c2 - b.y * c1) / determinant};
-        for (const int end : {partition.start, partition.end, seg.start, seg.end}) {
-            if (std::abs(point.x - Spots[end].x) <= 7 && std::abs(point.y - Spots[end].y) <= 7)
+        for (const int end : {seg.start, seg.end}) {
+            if (point.x == Spots[end].x && point.y == Spots[end].y)
                 return std::nullopt;
         }
         return point;
@@ -138,15 +148,17 @@ private:
 
         Pieces right, left;
         for (Piece seg : segs) {
-            const bool goesRight = GoesRight(*partition, seg);
             if (const std::optional<Spot> point = SplitPoint(*partition, seg)) {
+                const bool startsRight = Offset(*partition, seg.start) > 0;
                 Piece rest = seg;
                 rest.start = seg.end = AddVertex(*point);
                 const Spot first = Between(seg.start, seg.end);
                 rest.offset += static_cast<int>(std::hypot(first.x, first.y) + 0.5);
-                (goesRight ? left : right).push_back(rest);
+                (startsRight ? right : left).push_back(seg);
+                (startsRight ? left : right).push_back(rest);
+            } else {
+                (GoesRight(*partition, seg) ? right : left).push_back(seg);
             }
-            (goesRight ? right : left).push_back(seg);
         }
         const std::int64_t rightChild = Build(right);
         const std::int64_t leftChild = Build(left);
@@ -172,6 +184,36 @@ bool CrossesEdge(Spot from, Spot to, std::int64_t y, std::int64_t left)
     return x >= left && x <= left + 127;
 }
 
+// Whether some point of the line has corner.x <= x < corner.x + 128 and corner.y <= y < corner.y + 128. The part of the
+// line in the closed square runs from t = low to t = high, as fractions of the way from `from` to `to`. If it is longer
+// than a point, it has points off the square's far edges unless it runs along one.
+bool CrossesHalfOpenSquare(Spot from, Spot to, Spot corner)
+{
+    const Spot far{corner.x + 128, corner.y + 128};
+    std::int64_t lowNumerator = 0, lowDenominator = 1, highNumerator = 1, highDenominator = 1;
+    const auto clip = [&](std::int64_t start, std::int64_t along, std::int64_t min, std::int64_t max) {
+        if (along == 0)
+            return start >= min && start <= max;
+        std::int64_t enter = min - start, leave = max - start, denominator = along;
+        if (along < 0)
+            std::swap(enter, leave), enter = -enter, leave = -leave, denominator = -along;
+        if (enter * lowDenominator > lowNumerator * denominator)
+            lowNumerator = enter, lowDenominator = denominator;
+        if (leave * highDenominator < highNumerator * denominator)
+            highNumerator = leave, highDenominator = denominator;
+        return true;
+    };
+    if (!clip(from.x, to.x - from.x, corner.x, far.x) || !clip(from.y, to.y - from.y, corner.y, far.y))
+        return false;
+    if (lowNumerator * highDenominator > highNumerator * lowDenominator)
+        return false;
+    if (lowNumerator * highDenominator < highNumerator * lowDenominator)
+        return !(from.x == to.x && from.x == far.x) && !(from.y == to.y && from.y == far.y);
+    // A single point, at from + (to - from) * low.
+    return from.x * lowDenominator + (to.x - from.x) * lowNumerator < far.x * lowDenominator &&
+           from.y * lowDenominator + (to.y - from.y) * lowNumerator < far.y * lowDenominator;
+}
+
 bool TouchesBlock(const LineDef& line, Spot corner)
 {
     const Spot from{LevelVertices[line.start].x, LevelVertices[line.start].y};
@@ -183,7 +225,7 @@ bool TouchesBlock(const LineDef& line, Spot corner)
         return CrossesEdge(from, to, corner.y + edge, corner.x) ||
                CrossesEdge({from.y, from.x}, {to.y, to.x}, corner.x + edge, corner.y);
     };
-    return inside(from) || inside(to) || crosses(0) || crosses(127);
+    return inside(from) || inside(to) || crosses(0) || crosses(127) || CrossesHalfOpenSquare(from, to, corner);
 }
 
 Data PlainBlockmap()

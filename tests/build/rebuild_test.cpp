@@ -2,8 +2,11 @@
 #include "build/nodes_builder.h"
 #include "build/plain_builder.h"
 #include "build/save_fixture.h"
+#include "edit/hit_test.h"
 #include "support/game.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <span>
 
@@ -59,14 +62,14 @@ TEST_F(Rebuild, GivesTheBytesOfAnIndependentBuilderOnFreedoom)
         std::array<std::size_t, 4> counts;
         std::array<std::uint32_t, 5> checksums;
     } levels[] = {
-        {"E1M1", {861, 1420, 520, 519}, {0x059fefdd, 0x888fb5bf, 0x471d3bf8, 0x28010181, 0xbe70559e}},
+        {"E1M1", {957, 1516, 606, 605}, {0x3057fd06, 0x3399a9da, 0xf57afdbc, 0xd38843f4, 0xbe70559e}},
         {"E2M8", {326, 521, 143, 142}, {0x00be7294, 0xb2b03dbe, 0x0dde7107, 0x49f5fbae, 0x927e26e0}},
-        {"E3M5", {1974, 3480, 1095, 1094}, {0xa34a3ae1, 0x12404243, 0x887d40e4, 0x605c7325, 0xe6f8f634}},
-        {"MAP01", {1000, 1821, 590, 589}, {0x4c0ce136, 0x177b1c83, 0x8d321286, 0xa4e6038c, 0x3490a983}},
-        {"MAP07", {516, 908, 321, 320}, {0x0cfcc58b, 0xe53f63d6, 0xdba7387f, 0x201f1e75, 0x547ee683}},
-        {"MAP12", {10314, 18295, 6158, 6157}, {0xef6f7851, 0x62d01754, 0x44911df9, 0xf35956ec, 0xe7f77afe}},
-        {"MAP20", {3138, 5370, 2006, 2005}, {0x3ee89d8b, 0x7f35796d, 0x38a2b094, 0x9deaca49, 0x59b92535}},
-        {"MAP30", {324, 533, 193, 192}, {0xfe29aab8, 0x111debd8, 0x4aa9f9e9, 0xd55d0b9c, 0xa3c1f21c}},
+        {"E3M5", {1990, 3496, 1075, 1074}, {0x1af86c0f, 0x3314b66f, 0x53bd9b8b, 0xb2a2f7db, 0xe6f8f634}},
+        {"MAP01", {1080, 1901, 633, 632}, {0x3037df87, 0x9643b6dd, 0xc6cae097, 0xb1090e9b, 0x3490a983}},
+        {"MAP07", {528, 920, 306, 305}, {0xc8f19e37, 0x45c69041, 0x5d4763c9, 0x73121451, 0x547ee683}},
+        {"MAP12", {11043, 19024, 6309, 6308}, {0xba100a71, 0x99301890, 0x27098afc, 0x387dd56e, 0xcdc89749}},
+        {"MAP20", {3504, 5736, 2145, 2144}, {0xa7c163b0, 0x4c066c8e, 0x852245be, 0x0839bf5f, 0x728db10b}},
+        {"MAP30", {348, 557, 209, 208}, {0xd7257d20, 0xeded8746, 0x913b5c90, 0x345ecc13, 0xa3c1f21c}},
     };
     const std::string names[] = {"VERTEXES", "SEGS", "SSECTORS", "NODES", "BLOCKMAP"};
     const std::size_t recordSizes[] = {4, 12, 4, 28};
@@ -79,6 +82,66 @@ TEST_F(Rebuild, GivesTheBytesOfAnIndependentBuilderOnFreedoom)
             EXPECT_EQ(LumpOf(saved, names[lump]).size(), counts[lump] * recordSizes[lump]) << level << names[lump];
         for (std::size_t lump = 0; lump < checksums.size(); ++lump)
             EXPECT_EQ(Crc32(LumpOf(saved, names[lump])), checksums[lump]) << level << names[lump];
+    }
+}
+
+// The Sector in which the game puts a point: that of the first seg of the SSector that the point falls in.
+int SectorByNodes(const NodeTree& tree, MapPoint point)
+{
+    int child = tree.NodeCount() - 1;
+    while (!tree.nodes.Empty() && !(child & Node::SSectorChild)) {
+        const Node& node = tree.nodes[child];
+        const MapPoint from = point - node.start;
+        bool back = false;
+        // Points on the line go where the game sends them.
+        if (node.direction.x == 0)
+            back = point.x <= node.start.x ? node.direction.y > 0 : node.direction.y < 0;
+        else if (node.direction.y == 0)
+            back = point.y <= node.start.y ? node.direction.x < 0 : node.direction.x > 0;
+        else
+            back = std::int64_t{from.y} * node.direction.x >= std::int64_t{node.direction.y} * from.x;
+        child = back ? node.left.child : node.right.child;
+    }
+    const Seg& seg = tree.segs[tree.sSectors[child & ~Node::SSectorChild].firstSeg];
+    const LineDef& lineDef = LevelLineDefs[seg.lineDef];
+    return LevelSideDefs[seg.side ? lineDef.secondSideDef : lineDef.firstSideDef].sector;
+}
+
+bool IsNearALineDef(MapPoint point, double distance)
+{
+    return std::ranges::any_of(LevelLineDefs, [&](const LineDef& lineDef) {
+        const MapPoint start = StartOf(lineDef);
+        const double dx = EndOf(lineDef).x - start.x, dy = EndOf(lineDef).y - start.y;
+        const double length = dx * dx + dy * dy;
+        const double t =
+            length > 0 ? std::clamp(((point.x - start.x) * dx + (point.y - start.y) * dy) / length, 0.0, 1.0) : 0.0;
+        return std::hypot(start.x + t * dx - point.x, start.y + t * dy - point.y) < distance;
+    });
+}
+
+TEST_F(Rebuild, PutsEveryPointInTheSectorThatItsLineDefsEnclose)
+{
+    // Where a crossing near an end of a seg or of the partition left the seg whole, parts of these fell elsewhere.
+    for (const auto& [mainWad, level] : {std::pair{Freedoom1, "E1M1"}, std::pair{Freedoom2, "MAP01"}}) {
+        SCOPED_TRACE(level);
+        LoadMainWad(mainWad);
+        OpenLevel(level);
+        const NodeTree tree = CreateNodes();
+        if (std::string_view(level) == "E1M1") {
+            EXPECT_EQ(SectorByNodes(tree, {2496, 960}), 49);
+        }
+
+        int points = 0;
+        for (int y = LevelMinY / 16 * 16; y <= LevelMaxY; y += 16) {
+            for (int x = LevelMinX / 16 * 16; x <= LevelMaxX; x += 16) {
+                const int sector = FindSectorAt({x, y});
+                if (sector == NoObject || IsNearALineDef({x, y}, 4))
+                    continue;
+                ++points;
+                EXPECT_EQ(SectorByNodes(tree, {x, y}), sector) << x << ", " << y;
+            }
+        }
+        EXPECT_GT(points, 10000);
     }
 }
 
@@ -122,7 +185,8 @@ TEST_F(Rebuild, TakesNoShortcutThatChangesTheResult)
 }
 
 // Straight diagonal walls of many pieces, crossed by short lines near the ends of pieces and between them. Collinear
-// pieces divide the other segs alike, except for the crossings near their own ends, which split nothing.
+// pieces divide the other segs alike, so the first of them wins the tie, but a crossing that truncates to the end of a
+// crossing line splits nothing.
 void DrawCrossedWalls(std::mt19937& random)
 {
     const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
@@ -160,7 +224,7 @@ void DrawCrossedWalls(std::mt19937& random)
     }
 }
 
-TEST_F(Rebuild, TellsCollinearCandidatesApartByTheCrossingsNearTheirEnds)
+TEST_F(Rebuild, GivesCollinearCandidatesOneTally)
 {
     const int splitFactors[] = {8, 1, 0, 30, -2};
     ExpectSameAsPlainBuildOnSeeds(60, splitFactors, DrawCrossedWalls);
@@ -173,6 +237,7 @@ TEST_F(Rebuild, IsExactWhereProductsPass32Bits)
     AddLine({32000, 300}, {-700, -300}, 0, 1);
     AddLine({-20000, -500}, {-19990, 500}, 0, 1);
     AddLine({31000, 500}, {31500, -500}, 0, 1);
+    User.ExpectBox("the game finds no walls");
     ExpectSameAsPlainBuild();
 
     RemoveAllLines();
