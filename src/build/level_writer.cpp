@@ -34,10 +34,10 @@ std::span<const MasterDirEntry> StoredLumps()
     return marker ? LevelLumps(*marker) : std::span<const MasterDirEntry>();
 }
 
-// A file that was cut short on the disk since it was opened no longer holds them.
+// A file that was cut short or written anew since it was opened may hold anything where its directory said they lie.
 bool LiesInItsFile(const MasterDirEntry& lump)
 {
-    return lump.size == 0 || std::int64_t{lump.start} + lump.size <= lump.file->stream.Size();
+    return !ChangedSinceOpened(*lump.file);
 }
 
 bool StoredMapStillFits()

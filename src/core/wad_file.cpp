@@ -43,6 +43,11 @@ std::optional<WadFile> OpenWadFile(const std::string& fileName)
     return WadFile{shownName, *path, std::move(*stream), std::move(*directory)};
 }
 
+bool ChangedSinceOpened(const WadFile& file)
+{
+    return file.stream.ChangedSinceOpened() || !file.stream.IsNamedBy(file.path);
+}
+
 std::optional<WadDirectory> ReadWadDirectory(const InputFile& file)
 {
     std::array<std::uint8_t, WadHeaderSize> headerBytes{};

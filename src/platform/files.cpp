@@ -143,6 +143,12 @@ std::optional<int> LockBeside(int descriptor, const fs::path& beside)
     return fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
 }
 
+std::int64_t ModifiedNanoseconds(const struct stat& status)
+{
+    constexpr std::int64_t NanosecondsPerSecond = 1'000'000'000;
+    return status.st_mtim.tv_sec * NanosecondsPerSecond + status.st_mtim.tv_nsec;
+}
+
 bool LeavesTooFewDescriptors(int descriptor)
 {
     rlimit limit{};
@@ -219,14 +225,19 @@ std::optional<InputFile> InputFile::Open(const fs::path& name)
         errno = EMFILE;
         return std::nullopt;
     }
+    file.Opened = {status.st_size, ModifiedNanoseconds(status)};
     return file;
 }
 
-InputFile::InputFile(InputFile&& other) noexcept : Descriptor(std::exchange(other.Descriptor, NoDescriptor)) {}
+InputFile::InputFile(InputFile&& other) noexcept
+    : Descriptor(std::exchange(other.Descriptor, NoDescriptor)), Opened(other.Opened)
+{
+}
 
 InputFile& InputFile::operator=(InputFile&& other) noexcept
 {
     std::swap(Descriptor, other.Descriptor);
+    std::swap(Opened, other.Opened);
     return *this;
 }
 
@@ -254,6 +265,19 @@ bool InputFile::IsNamedBy(const fs::path& name) const
     struct stat named {};
     return path && fstat(Descriptor, &own) == 0 && stat(path->c_str(), &named) == 0 && own.st_dev == named.st_dev &&
            own.st_ino == named.st_ino;
+}
+
+bool InputFile::ChangedSinceOpened() const
+{
+    return CurrentStamp() != Opened;
+}
+
+std::optional<InputFile::Stamp> InputFile::CurrentStamp() const
+{
+    struct stat status {};
+    if (fstat(Descriptor, &status) != 0)
+        return std::nullopt;
+    return Stamp{status.st_size, ModifiedNanoseconds(status)};
 }
 
 std::optional<OutputFile> OutputFile::Create(const fs::path& name)

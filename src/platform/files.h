@@ -42,10 +42,22 @@ public:
     bool ReadAt(std::int64_t offset, std::span<std::uint8_t> buffer) const;
     // Whether the name resolves to this very file, through whatever links.
     bool IsNamedBy(const std::filesystem::path& name) const;
+    // Whether its size or the time at which it was last written differ from when it was opened.
+    bool ChangedSinceOpened() const;
 
 private:
+    // What tells that a file has been written.
+    struct Stamp {
+        std::int64_t size = 0;
+        std::int64_t modified = 0; // in nanoseconds
+        bool operator==(const Stamp&) const = default;
+    };
+
     explicit InputFile(int descriptor) : Descriptor(descriptor) {}
+    std::optional<Stamp> CurrentStamp() const;
+
     int Descriptor;
+    Stamp Opened;
 };
 
 // A new file that is written beside its place and takes it only in Commit. Destroyed before that, it leaves no trace;
