@@ -27,8 +27,9 @@ std::optional<WadDirectory> DirectoryOf(const fs::path& path)
     return file ? ReadWadDirectory(*file) : std::nullopt;
 }
 
-// What a file that is in the way holds.
-enum class Contents { Nothing, OnlyTheLevel, More };
+// What a file that is in the way holds. One that is no WAD that can be read, such as a text or a WAD cut short, might
+// hold anything.
+enum class Contents { Nothing, OnlyTheLevel, More, Unknown };
 
 Contents ContentsOf(const fs::path& target, std::string_view levelName)
 {
@@ -36,7 +37,9 @@ Contents ContentsOf(const fs::path& target, std::string_view levelName)
     if (std::error_code ignored; !fs::exists(target, ignored))
         return Contents::Nothing;
     const std::optional<WadDirectory> directory = DirectoryOf(target);
-    return directory && !HoldsOnlyLevel(*directory, levelName) ? Contents::More : Contents::OnlyTheLevel;
+    if (!directory)
+        return Contents::Unknown;
+    return HoldsOnlyLevel(*directory, levelName) ? Contents::OnlyTheLevel : Contents::More;
 }
 
 bool MayGiveWay(const fs::path& olderBackup, std::string_view levelName)

@@ -1,5 +1,5 @@
 // A saved file holds one level, so the file that it replaces is kept as a backup when something could be lost with it:
-// when it is an open WAD, or a WAD that holds more than the level being saved.
+// when it is an open WAD, a WAD that holds more than the level being saved, or a file that is no WAD that can be read.
 //
 // The backup of mylevel.wad is mylevel.BAK. An older one gives way only if nothing could be lost with it either;
 // otherwise the first free name of mylevel.BK1, mylevel.BK2 ... is taken.

@@ -146,6 +146,21 @@ TEST_F(LevelSave, GivesUpAFileThatIsNotOpenOnlyIfItHoldsJustThisLevel)
     }
 }
 
+TEST_F(LevelSave, KeepsAFileThatIsNoReadableWadWithoutAWordOnWhatItHeld)
+{
+    Data cutShort = WadBytes("PWAD", SeveralLevels);
+    cutShort.resize(cutShort.size() - WadDirEntrySize);
+    const std::string text = "Not a level";
+    for (const auto& [name, contents] :
+         {std::pair{"MAP12.wad", Data(text.begin(), text.end())}, {"cut.wad", cutShort}}) {
+        WriteFile(name, contents);
+        SaveWithThing(name, 5);
+        const fs::path backup = fs::path(name).replace_extension(".BAK");
+        ASSERT_TRUE(fs::exists(backup)) << name;
+        EXPECT_EQ(ReadFile(backup), contents);
+    }
+}
+
 TEST_F(LevelSave, KeepsAnOlderBackupThatIsOpenOrNoWad)
 {
     WriteFile("notes.BAK", "not a WAD");
