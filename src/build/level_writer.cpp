@@ -101,7 +101,8 @@ public:
 
         WriteHugeBytes(File, directory.Data());
         if (!File.WriteAt(0, header.Data()) || !File.Close())
-            throw WriteError("Error writing to PWAD file");
+            throw WriteError(
+                Format("Error writing to PWAD file \"%s\": %s", File.Target().string(), SystemErrorText()));
     }
 
 private:
@@ -202,7 +203,7 @@ bool WriteLevelWad(const std::string& fileName, std::string_view levelName)
         saved = WriteLevelFile(fileName, levelName);
         AdoptSavedLevel(fileName, levelName, saved->action);
     } catch (const WriteError& error) {
-        ShowNotification("%s", error.what());
+        ShowNotification(NamesFiles, "%s", error.what());
         return false;
     }
     if (!saved->gameCanLoad)
@@ -210,7 +211,8 @@ bool WriteLevelWad(const std::string& fileName, std::string_view levelName)
                          "that begin beyond word %d, which the game reads as negative offsets.",
                          GameBlockmapReach);
     if (saved->restKeptIn)
-        ShowNotification("Warning: \"%s\" now holds only level %s. Its other levels and lumps are kept in its backup "
+        ShowNotification(NamesFiles,
+                         "Warning: \"%s\" now holds only level %s. Its other levels and lumps are kept in its backup "
                          "\"%s\".",
                          std::filesystem::path(fileName).filename().string(), levelName,
                          saved->restKeptIn->filename().string());

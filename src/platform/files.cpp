@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -197,12 +198,52 @@ bool RenameFile(const fs::path& from, const fs::path& to)
     return true;
 }
 
+bool MoveToFreeName(const fs::path& from, const fs::path& to)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno != EINVAL)
+            return false;
+        if (std::error_code ignored; fs::exists(fs::symlink_status(to, ignored))) {
+            errno = EEXIST;
+            return false;
+        }
+        return RenameFile(from, to);
+    }
+    SyncFolder(to.parent_path());
+    return true;
+}
+
 bool LinkFile(const fs::path& existing, const fs::path& newName)
 {
     if (link(existing.c_str(), newName.c_str()) != 0)
         return false;
     SyncFolder(newName.parent_path());
     return true;
+}
+
+bool ReplaceIfStill(const fs::path& from, const fs::path& to, const InputFile& expected)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0)
+        return errno == EINVAL && expected.IsNamedBy(to) && RenameFile(from, to);
+    // Only once the names are swapped is it certain which file gives way.
+    if (!expected.IsNamedBy(from)) {
+        renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE);
+        SyncFolder(to.parent_path());
+        return false;
+    }
+    RemoveFile(from);
+    SyncFolder(to.parent_path());
+    return true;
+}
+
+bool RemoveFile(const fs::path& name)
+{
+    return unlink(name.c_str()) == 0;
+}
+
+bool NameWasTaken()
+{
+    return errno == EEXIST;
 }
 
 std::optional<InputFile> InputFile::Open(const fs::path& name)
@@ -355,7 +396,11 @@ bool OutputFile::Close()
 {
     if (Descriptor != NoDescriptor) {
         const bool synced = fsync(Descriptor) == 0;
+        const int syncError = errno;
         const bool closed = close(std::exchange(Descriptor, NoDescriptor)) == 0;
+        // The reason of the first failure is the one to tell.
+        if (!synced)
+            errno = syncError;
         Failed = Failed || !synced || !closed;
     }
     return !Failed;
