@@ -292,7 +292,7 @@ TEST_F(LevelSave, NeverReplacesABackupThatAnotherSaveMadeMeanwhile)
         const char* name;
         const char* taken;
         int linkError;
-        // Counts the renames; the hook takes the name before this one.
+        // The other save takes the name just before the link (0), or before the rename of this number.
         int beforeRename;
     } cases[] = {
         {"a free name, at the link", "my.BK1", 0, 0},
@@ -335,18 +335,20 @@ TEST_F(LevelSave, NamesTheFileAndTheSystemsReasonWhenItCannotBeReplaced)
         std::vector<std::pair<std::string, int>> failing;
         int error;
         std::string message;
+        bool linkStays = false;
     } cases[] = {
         {{{"fsync", 1}}, EIO, "Error writing to PWAD file \"" + target + "\": Input/output error"},
         {{{"rename", 1}}, EPERM, "Error writing to PWAD file \"" + target + "\": Operation not permitted"},
         {{{"rename", 1}, {"unlink", 1}},
          EPERM,
          "Error writing to PWAD file \"" + target + "\": Operation not permitted\nIts backup \"" + backup +
-             "\", a second name of the old file, could not be removed: Operation not permitted"},
+             "\", a second name of the old file, could not be removed: Operation not permitted",
+         true},
         {{{"link", 1}, {"rename", 1}},
          EACCES,
          "Could not rename \"" + target + "\" to \"" + backup + "\": Permission denied"},
     };
-    for (const auto& [failing, error, message] : cases) {
+    for (const auto& [failing, error, message, linkStays] : cases) {
         SCOPED_TRACE(message);
         PrepareLongestSave();
         const auto before = Everything();
@@ -364,7 +366,8 @@ TEST_F(LevelSave, NamesTheFileAndTheSystemsReasonWhenItCannotBeReplaced)
         EXPECT_EQ(User.Boxes().back().text, message);
         EXPECT_EQ(ReadWad("my.wad"), SeveralLevels);
         // The link that could not be removed is the one trace of the save.
-        if (fs::exists("my.BK1")) {
+        ASSERT_EQ(fs::exists("my.BK1"), linkStays);
+        if (linkStays) {
             EXPECT_EQ(ReadWad("my.BK1"), SeveralLevels);
             fs::remove("my.BK1");
         }
@@ -390,7 +393,7 @@ TEST_F(LevelSave, ShowsLongPathsAndTheSystemsReasonWhole)
         const FileSizeLimit fullDisk(300);
         EXPECT_FALSE(SaveLevelFile((folder / "my.wad").string(), "MAP01"));
     }
-    EXPECT_THAT(User.Boxes().back().text, testing::EndsWith((folder / "my.wad\": File too large").string()));
+    EXPECT_THAT(User.Boxes().back().text, testing::EndsWith((folder / "my.wad").string() + "\": File too large"));
 }
 
 TEST_F(LevelSave, LosesNoLevelWhereverItIsKilled)
