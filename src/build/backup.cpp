@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 namespace varlow {
 namespace {
@@ -27,8 +28,9 @@ std::optional<WadDirectory> DirectoryOf(const fs::path& path)
     return file ? ReadWadDirectory(*file) : std::nullopt;
 }
 
-// What a file that is in the way holds.
-enum class Contents { Nothing, OnlyTheLevel, More };
+// What a file that is in the way holds. One that is no WAD that can be read, such as a text or a WAD cut short, might
+// hold anything.
+enum class Contents { Nothing, OnlyTheLevel, More, Unknown };
 
 Contents ContentsOf(const fs::path& target, std::string_view levelName)
 {
@@ -36,13 +38,19 @@ Contents ContentsOf(const fs::path& target, std::string_view levelName)
     if (std::error_code ignored; !fs::exists(target, ignored))
         return Contents::Nothing;
     const std::optional<WadDirectory> directory = DirectoryOf(target);
-    return directory && !HoldsOnlyLevel(*directory, levelName) ? Contents::More : Contents::OnlyTheLevel;
+    if (!directory)
+        return Contents::Unknown;
+    return HoldsOnlyLevel(*directory, levelName) ? Contents::OnlyTheLevel : Contents::More;
 }
 
-bool MayGiveWay(const fs::path& olderBackup, std::string_view levelName)
+// Held open, so that it is known again should another save put a file of its own under that name meanwhile.
+std::optional<InputFile> OlderBackupThatMayGiveWay(const fs::path& olderBackup, std::string_view levelName)
 {
-    const std::optional<WadDirectory> directory = DirectoryOf(olderBackup);
-    return !FindOpenWad(olderBackup) && directory && HoldsOnlyLevel(*directory, levelName);
+    std::optional<InputFile> file = InputFile::Open(olderBackup);
+    if (!file || FindOpenWad(olderBackup))
+        return std::nullopt;
+    const std::optional<WadDirectory> directory = ReadWadDirectory(*file);
+    return directory && HoldsOnlyLevel(*directory, levelName) ? std::move(file) : std::nullopt;
 }
 
 fs::path BackupName(fs::path file, int number)
@@ -50,22 +58,35 @@ fs::path BackupName(fs::path file, int number)
     return file.replace_extension(number == 0 ? ".BAK" : Format(".BK%d", number));
 }
 
-fs::path FreeBackupName(const fs::path& file)
+struct BackupNameTaken {
+    fs::path name;
+    bool taken;
+};
+
+// Gives the old file each free backup name in turn until one is still free when it takes it, as another save of the
+// same file may take a name first. When `take` fails for any other reason, that is the name that it could not take.
+template <class Take>
+BackupNameTaken TakeFreeBackupName(const fs::path& target, Take take)
 {
-    int number = 0;
-    while (ResolveFileName(BackupName(file, number)))
-        ++number;
-    return BackupName(file, number);
+    for (int number = 0;; ++number) {
+        fs::path backup = BackupName(target, number);
+        if (ResolveFileName(backup))
+            continue;
+        if (take(target, backup))
+            return {std::move(backup), true};
+        if (!NameWasTaken())
+            return {std::move(backup), false};
+    }
 }
 
-WriteError CommitError()
+WriteError CommitError(const fs::path& target)
 {
-    return WriteError{"Error writing to PWAD file"};
+    return WriteError{Format("Error writing to PWAD file \"%s\": %s", target.string(), SystemErrorText())};
 }
 
 WriteError RenameError(const fs::path& from, const fs::path& to)
 {
-    return WriteError{Format("Could not rename \"%s\" to \"%s\"", from.string(), to.string())};
+    return WriteError{Format("Could not rename \"%s\" to \"%s\": %s", from.string(), to.string(), SystemErrorText())};
 }
 
 // Unless it was opened through another hard link, which still leads to it.
@@ -80,24 +101,29 @@ void FollowToBackup(WadFile* wad, const fs::path& backup)
 // The old file keeps its name until the new one takes it over.
 void CommitBesideLink(OutputFile& file, const fs::path& backup)
 {
-    if (!file.Commit()) {
-        std::error_code ignored;
-        fs::remove(backup, ignored);
-        throw CommitError();
-    }
+    if (file.Commit())
+        return;
+    std::string message = CommitError(file.Target()).what();
+    if (!RemoveFile(backup))
+        message += Format("\nIts backup \"%s\", a second name of the old file, could not be removed: %s",
+                          backup.string(), SystemErrorText());
+    throw WriteError(message);
 }
 
 // Where the file system has no hard links, the name is free for a moment between the two renames.
-void CommitAfterRename(OutputFile& file, const fs::path& target, const fs::path& backup, WadFile* openWad)
+fs::path CommitAfterRename(OutputFile& file, const fs::path& target, WadFile* openWad)
 {
-    if (!RenameFile(target, backup))
+    const auto [backup, moved] = TakeFreeBackupName(target, MoveToFreeName);
+    if (!moved)
         throw RenameError(target, backup);
-    if (!file.Commit()) {
-        if (RenameFile(backup, target))
-            throw CommitError();
-        FollowToBackup(openWad, backup);
-        throw RenameError(backup, target);
-    }
+    if (file.Commit())
+        return backup;
+    const WriteError failure = CommitError(target);
+    if (MoveToFreeName(backup, target))
+        throw failure;
+    const WriteError stranded = RenameError(backup, target);
+    FollowToBackup(openWad, backup);
+    throw stranded;
 }
 
 } // namespace
@@ -109,20 +135,21 @@ std::optional<fs::path> CommitWithBackup(OutputFile& file, std::string_view leve
     const Contents contents = ContentsOf(target, levelName);
     if (contents == Contents::Nothing || (contents == Contents::OnlyTheLevel && !openWad)) {
         if (!file.Commit())
-            throw CommitError();
+            throw CommitError(target);
         return std::nullopt;
     }
 
     // The old file first takes a free name as well, so that an older backup outlives a save that fails.
     const std::optional<fs::path> olderBackup = ResolveFileName(BackupName(target, 0));
-    const bool replacesOlder = olderBackup && MayGiveWay(*olderBackup, levelName);
-    fs::path backup = FreeBackupName(target);
-    if (LinkFile(target, backup))
+    const std::optional<InputFile> givesWay =
+        olderBackup ? OlderBackupThatMayGiveWay(*olderBackup, levelName) : std::nullopt;
+    auto [backup, linked] = TakeFreeBackupName(target, LinkFile);
+    if (linked)
         CommitBesideLink(file, backup);
     else
-        CommitAfterRename(file, target, backup, openWad);
+        backup = CommitAfterRename(file, target, openWad);
 
-    if (replacesOlder && RenameFile(backup, *olderBackup))
+    if (givesWay && ReplaceIfStill(backup, *olderBackup, *givesWay))
         backup = *olderBackup;
     FollowToBackup(openWad, backup);
     return contents == Contents::More ? std::optional(backup) : std::nullopt;

@@ -34,10 +34,10 @@ std::span<const MasterDirEntry> StoredLumps()
     return marker ? LevelLumps(*marker) : std::span<const MasterDirEntry>();
 }
 
-// A file that was cut short on the disk since it was opened no longer holds them.
+// A file that was cut short or written anew since it was opened may hold anything where its directory said they lie.
 bool LiesInItsFile(const MasterDirEntry& lump)
 {
-    return lump.size == 0 || std::int64_t{lump.start} + lump.size <= lump.file->stream.Size();
+    return !ChangedSinceOpened(*lump.file);
 }
 
 bool StoredMapStillFits()
@@ -101,7 +101,8 @@ public:
 
         WriteHugeBytes(File, directory.Data());
         if (!File.WriteAt(0, header.Data()) || !File.Close())
-            throw WriteError("Error writing to PWAD file");
+            throw WriteError(
+                Format("Error writing to PWAD file \"%s\": %s", File.Target().string(), SystemErrorText()));
     }
 
 private:
@@ -201,7 +202,7 @@ bool WriteLevelWad(const std::string& fileName, std::string_view levelName)
         saved = WriteLevelFile(fileName, levelName);
         AdoptSavedLevel(fileName, levelName, saved->action);
     } catch (const WriteError& error) {
-        ShowNotification("%s", error.what());
+        ShowNotification(NamesFiles, "%s", error.what());
         return false;
     }
     if (!saved->reach.lists)
@@ -214,7 +215,8 @@ bool WriteLevelWad(const std::string& fileName, std::string_view levelName)
                          "players and monsters walk through them.",
                          GameBlockmapExtent);
     if (saved->restKeptIn)
-        ShowNotification("Warning: \"%s\" now holds only level %s. Its other levels and lumps are kept in its backup "
+        ShowNotification(NamesFiles,
+                         "Warning: \"%s\" now holds only level %s. Its other levels and lumps are kept in its backup "
                          "\"%s\".",
                          std::filesystem::path(fileName).filename().string(), levelName,
                          saved->restKeptIn->filename().string());

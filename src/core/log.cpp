@@ -32,7 +32,7 @@ void detail::WriteLog(std::string_view text, bool dated)
     if (!LogFile.is_open())
         LogFile.open(LogFileName, std::ios::app);
     if (!LogFile.is_open())
-        return varlow::ShowNotification("Could not open log file \"%s\"", LogFileName);
+        return varlow::ShowNotification(NamesFiles, "Could not open log file \"%s\"", LogFileName);
     if (dated)
         LogFile << DateAndTime();
     LogFile << text << std::flush;

@@ -62,7 +62,8 @@ void LoadMainWad(const std::string& fileName)
     CloseAllWads();
     std::optional<WadFile> wad = OpenWadFile(fileName);
     if (!wad || !IsMainWad(*wad)) {
-        FatalError("\"%s\" is not a valid main WAD file.\nEdit your VARLOW.INI file and update the \"main\" option to "
+        FatalError(NamesFiles,
+                   "\"%s\" is not a valid main WAD file.\nEdit your VARLOW.INI file and update the \"main\" option to "
                    "point to a valid main WAD file.\nEx:   main=c:\\games\\doom2\\doom2.wad",
                    ToLower(fileName));
     }
@@ -76,12 +77,12 @@ void LoadPatchWad(const std::string& fileName)
     const std::string shownName = ToLower(fileName);
     // Only a name that finds nothing means that; a file that cannot be opened is reported with the reason.
     if (!ResolveFileName(fileName))
-        return ShowNotification("Warning: patch WAD file \"%s\" doesn't exist.  Ignored.", shownName);
+        return ShowNotification(NamesFiles, "Warning: patch WAD file \"%s\" doesn't exist.  Ignored.", shownName);
 
     SetStatusText("Loading patch WAD file: %s...", shownName);
     std::optional<WadFile> opened = OpenWadFile(fileName);
     if (!opened || IsMainWad(*opened))
-        return ShowNotification("\"%s\" is not a patch WAD file", shownName);
+        return ShowNotification(NamesFiles, "\"%s\" is not a patch WAD file", shownName);
     const WadFile& patch = EnlistPatchWad(std::move(*opened));
     MasterDirectory = MergePatchWad(MasterDirectory, patch);
 }

@@ -20,26 +20,26 @@ std::string StatusText;
 std::function<void(std::string_view)> StatusDisplay;
 std::uint32_t LastMessagePumpTime = 0;
 
-std::string CutMessage(std::string_view text)
+std::string CutMessage(std::string_view text, detail::Length length = detail::Length::Cut)
 {
-    return std::string(FirstCharacters(text, MaxMessageLength));
+    return std::string(length == detail::Length::Whole ? text : FirstCharacters(text, MaxMessageLength));
 }
 
 } // namespace
 
-void detail::FatalError(std::string_view text)
+void detail::FatalError(std::string_view text, Length length)
 {
     PlayBeep();
     PlayBeep();
     LogFatalError(text);
-    ShowMessageBox({"Varlow error", CutMessage(text), BoxIcon::Stop, BoxButtons::Ok});
+    ShowMessageBox({"Varlow error", CutMessage(text, length), BoxIcon::Stop, BoxButtons::Ok});
     ShutdownCleanup();
     std::exit(FatalExitCode);
 }
 
-void detail::ShowNotification(std::string_view text)
+void detail::ShowNotification(std::string_view text, Length length)
 {
-    ShowMessageBox({"Notification message", CutMessage(text), BoxIcon::Information, BoxButtons::Ok});
+    ShowMessageBox({"Notification message", CutMessage(text, length), BoxIcon::Information, BoxButtons::Ok});
 }
 
 bool detail::AskYesNo(std::string_view text)

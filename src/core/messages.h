@@ -1,5 +1,5 @@
 // Telling the user: message boxes, the status text, the beep, and the end of the program after a fatal error.
-// A message is cut at 255 characters.
+// A message is cut at 255 characters, unless it names files: then their paths and the system's reason are shown whole.
 #pragma once
 
 #include "core/text.h"
@@ -13,9 +13,16 @@ namespace varlow {
 
 inline constexpr int MaxMessageLength = 255;
 
+// Comes first among the arguments of a message that names files.
+struct NamesFilesTag {
+    explicit NamesFilesTag() = default;
+};
+inline constexpr NamesFilesTag NamesFiles{};
+
 namespace detail {
-[[noreturn]] void FatalError(std::string_view text);
-void ShowNotification(std::string_view text);
+enum class Length { Cut, Whole };
+[[noreturn]] void FatalError(std::string_view text, Length length = Length::Cut);
+void ShowNotification(std::string_view text, Length length = Length::Cut);
 bool AskYesNo(std::string_view text);
 void SetStatusText(std::string_view text);
 } // namespace detail
@@ -28,9 +35,21 @@ template <class... Args>
 }
 
 template <class... Args>
+[[noreturn]] void FatalError(NamesFilesTag, FormatFor<Args...> format, const Args&... args)
+{
+    detail::FatalError(Format<Args...>(format, args...), detail::Length::Whole);
+}
+
+template <class... Args>
 void ShowNotification(FormatFor<Args...> format, const Args&... args)
 {
     detail::ShowNotification(Format<Args...>(format, args...));
+}
+
+template <class... Args>
+void ShowNotification(NamesFilesTag, FormatFor<Args...> format, const Args&... args)
+{
+    detail::ShowNotification(Format<Args...>(format, args...), detail::Length::Whole);
 }
 
 template <class... Args>

@@ -93,10 +93,10 @@ Setting SplitConfigLine(std::string_view line, const std::string& fileName)
     line = SkipWhiteSpace(line);
     const std::size_t keyEnd = std::min(line.find_first_of(WhiteSpace), line.find('='));
     if (keyEnd == std::string_view::npos)
-        FatalError("invalid line in %s (ends prematurely)", fileName);
+        FatalError(NamesFiles, "invalid line in %s (ends prematurely)", fileName);
     const std::string_view rest = SkipWhiteSpace(line.substr(keyEnd));
     if (!rest.starts_with('='))
-        FatalError("invalid line in %s (no '=')", fileName);
+        FatalError(NamesFiles, "invalid line in %s (no '=')", fileName);
     return {std::string(line.substr(0, keyEnd)), std::string(SkipWhiteSpace(rest.substr(1)))};
 }
 
@@ -105,7 +105,7 @@ void ApplySetting(const Setting& setting, const std::string& fileName)
     const auto option = std::ranges::find_if(
         OptionTable, [&](const OptionEntry& entry) { return EqualIgnoringCase(entry.longName, setting.key); });
     if (option == OptionTable.end())
-        FatalError("Invalid option in %s: \"%s\"", fileName, setting.key);
+        FatalError(NamesFiles, "Invalid option in %s: \"%s\"", fileName, setting.key);
 
     if (IsOfKind<BooleanOption>(*option)) {
         const bool on = IsOneOf(setting.value, {"yes", "true", "on", "1"});
@@ -184,7 +184,7 @@ void ReadConfigFile(const std::string& fileName)
     // Only a regular file ends: a device such as /dev/zero would be read for ever, and a pipe would wait.
     const std::optional<InputFile> file = InputFile::Open(fileName);
     if (!file)
-        return ShowNotification("Configuration file not found (%s)", fileName);
+        return ShowNotification(NamesFiles, "Configuration file not found (%s)", fileName);
 
     for (std::int64_t offset = 0; std::optional<std::string> line = ReadConfigLine(*file, offset);) {
         // Editors that write UTF-8 often begin the file with a byte-order mark.

@@ -118,7 +118,7 @@ bool WriteWholeFile(const std::string& fileName, const std::function<void(Output
         return true;
     } catch (const WriteError& error) {
         // Only now, with the unfinished file gone.
-        ShowNotification("%s", error.what());
+        ShowNotification(NamesFiles, "%s", error.what());
         return false;
     }
 }
@@ -141,7 +141,7 @@ void BuildWadFile(const std::string& fileName, WadType type)
             throw ErrorWriting(fileName, SystemErrorText());
     };
     WriteWholeFile(fileName, write, [&](const std::string& reason) {
-        ShowNotification("Unable to open file \"%s\": %s", fileName, reason);
+        ShowNotification(NamesFiles, "Unable to open file \"%s\": %s", fileName, reason);
     });
 }
 

@@ -32,15 +32,20 @@ std::optional<WadFile> OpenWadFile(const std::string& fileName)
     std::optional<InputFile> stream = InputFile::Open(fileName);
     const std::optional<std::filesystem::path> path = stream ? ResolveFileName(fileName) : std::nullopt;
     if (!path) {
-        ShowNotification("Error opening \"%s\": %s", shownName, SystemErrorText());
+        ShowNotification(NamesFiles, "Error opening \"%s\": %s", shownName, SystemErrorText());
         return std::nullopt;
     }
     std::optional<WadDirectory> directory = ReadWadDirectory(*stream);
     if (!directory) {
-        ShowNotification("\"%s\" is not a valid WAD (IWAD or PWAD) file", shownName);
+        ShowNotification(NamesFiles, "\"%s\" is not a valid WAD (IWAD or PWAD) file", shownName);
         return std::nullopt;
     }
     return WadFile{shownName, *path, std::move(*stream), std::move(*directory)};
+}
+
+bool ChangedSinceOpened(const WadFile& file)
+{
+    return file.stream.ChangedSinceOpened() || !file.stream.IsNamedBy(file.path);
 }
 
 std::optional<WadDirectory> ReadWadDirectory(const InputFile& file)

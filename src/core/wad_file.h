@@ -44,6 +44,10 @@ struct WadFile {
 // A failure is reported.
 std::optional<WadFile> OpenWadFile(const std::string& fileName);
 
+// Whether the file may no longer hold what its directory says: it has been written since it was opened, or its path
+// leads to another file now.
+bool ChangedSinceOpened(const WadFile& file);
+
 // Nothing when the file is not a WAD, or its header or directory does not fit it.
 std::optional<WadDirectory> ReadWadDirectory(const InputFile& file);
 

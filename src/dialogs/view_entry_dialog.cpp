@@ -86,7 +86,7 @@ void TViewEntryDialog::ReportReadError()
 {
     const WadFile& file = *DumpedEntry->file;
     Dump.SetLines({});
-    ShowNotification("%s", ReadError(file).what());
+    ShowNotification(NamesFiles, "%s", ReadError(file).what());
 }
 
 } // namespace varlow

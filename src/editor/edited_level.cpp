@@ -22,7 +22,7 @@ std::unique_ptr<EditedLevel> EditedLevel::Open(std::string_view name, bool isNew
         CloseLevel();
         FreeWallTextureList();
         FreeFlatList();
-        ShowNotification("%s", error.what());
+        ShowNotification(NamesFiles, "%s", error.what());
         return nullptr;
     }
 

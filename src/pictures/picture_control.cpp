@@ -66,7 +66,7 @@ void TBitmap256Control::LoadPicture(std::string_view name, int translation)
         }
     } catch (const ReadError& error) {
         Dib.reset();
-        ShowNotification("%s", error.what());
+        ShowNotification(NamesFiles, "%s", error.what());
     }
     FitPictureWindow();
     Invalidate();

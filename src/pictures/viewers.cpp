@@ -29,7 +29,7 @@ std::vector<std::string> TextureNames(const std::vector<TextureInfo>& list, void
             loadList();
     } catch (const ReadError& error) {
         freeList();
-        ShowNotification("%s", error.what());
+        ShowNotification(NamesFiles, "%s", error.what());
     }
     std::vector<std::string> names;
     for (const TextureInfo& texture : list) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -143,6 +144,12 @@ std::optional<int> LockBeside(int descriptor, const fs::path& beside)
     return fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
 }
 
+std::int64_t ModifiedNanoseconds(const struct stat& status)
+{
+    constexpr std::int64_t NanosecondsPerSecond = 1'000'000'000;
+    return status.st_mtim.tv_sec * NanosecondsPerSecond + status.st_mtim.tv_nsec;
+}
+
 bool LeavesTooFewDescriptors(int descriptor)
 {
     rlimit limit{};
@@ -191,12 +198,52 @@ bool RenameFile(const fs::path& from, const fs::path& to)
     return true;
 }
 
+bool MoveToFreeName(const fs::path& from, const fs::path& to)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno != EINVAL)
+            return false;
+        if (std::error_code ignored; fs::exists(fs::symlink_status(to, ignored))) {
+            errno = EEXIST;
+            return false;
+        }
+        return RenameFile(from, to);
+    }
+    SyncFolder(to.parent_path());
+    return true;
+}
+
 bool LinkFile(const fs::path& existing, const fs::path& newName)
 {
     if (link(existing.c_str(), newName.c_str()) != 0)
         return false;
     SyncFolder(newName.parent_path());
     return true;
+}
+
+bool ReplaceIfStill(const fs::path& from, const fs::path& to, const InputFile& expected)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0)
+        return errno == EINVAL && expected.IsNamedBy(to) && RenameFile(from, to);
+    // Only once the names are swapped is it certain which file gives way.
+    if (!expected.IsNamedBy(from)) {
+        renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE);
+        SyncFolder(to.parent_path());
+        return false;
+    }
+    RemoveFile(from);
+    SyncFolder(to.parent_path());
+    return true;
+}
+
+bool RemoveFile(const fs::path& name)
+{
+    return unlink(name.c_str()) == 0;
+}
+
+bool NameWasTaken()
+{
+    return errno == EEXIST;
 }
 
 std::optional<InputFile> InputFile::Open(const fs::path& name)
@@ -219,14 +266,19 @@ std::optional<InputFile> InputFile::Open(const fs::path& name)
         errno = EMFILE;
         return std::nullopt;
     }
+    file.Opened = {status.st_size, ModifiedNanoseconds(status)};
     return file;
 }
 
-InputFile::InputFile(InputFile&& other) noexcept : Descriptor(std::exchange(other.Descriptor, NoDescriptor)) {}
+InputFile::InputFile(InputFile&& other) noexcept
+    : Descriptor(std::exchange(other.Descriptor, NoDescriptor)), Opened(other.Opened)
+{
+}
 
 InputFile& InputFile::operator=(InputFile&& other) noexcept
 {
     std::swap(Descriptor, other.Descriptor);
+    std::swap(Opened, other.Opened);
     return *this;
 }
 
@@ -254,6 +306,19 @@ bool InputFile::IsNamedBy(const fs::path& name) const
     struct stat named {};
     return path && fstat(Descriptor, &own) == 0 && stat(path->c_str(), &named) == 0 && own.st_dev == named.st_dev &&
            own.st_ino == named.st_ino;
+}
+
+bool InputFile::ChangedSinceOpened() const
+{
+    return CurrentStamp() != Opened;
+}
+
+std::optional<InputFile::Stamp> InputFile::CurrentStamp() const
+{
+    struct stat status {};
+    if (fstat(Descriptor, &status) != 0)
+        return std::nullopt;
+    return Stamp{status.st_size, ModifiedNanoseconds(status)};
 }
 
 std::optional<OutputFile> OutputFile::Create(const fs::path& name)
@@ -331,7 +396,11 @@ bool OutputFile::Close()
 {
     if (Descriptor != NoDescriptor) {
         const bool synced = fsync(Descriptor) == 0;
+        const int syncError = errno;
         const bool closed = close(std::exchange(Descriptor, NoDescriptor)) == 0;
+        // The reason of the first failure is the one to tell.
+        if (!synced)
+            errno = syncError;
         Failed = Failed || !synced || !closed;
     }
     return !Failed;

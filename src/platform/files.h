@@ -21,10 +21,22 @@ std::string SystemErrorText();
 // Lets the program keep as many files open as the system allows it. Called once at start.
 void RaiseOpenFileLimit();
 
+class InputFile;
+
 // Replaces `to` in one step.
 bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// Renames only to a name that no file has. Where the file system cannot refuse a name in the same step, a file that
+// takes the name at that very moment is replaced.
+bool MoveToFreeName(const std::filesystem::path& from, const std::filesystem::path& to);
 // Gives a file a second name, which must be free. Fails also where the file system has no such links.
 bool LinkFile(const std::filesystem::path& existing, const std::filesystem::path& newName);
+// Renames `from` to `to` if `to` still names `expected`, which then gives way. Otherwise both files keep their names.
+// Where the file system cannot swap two names in one step, a file that takes the name `to` at the moment of the rename
+// is replaced.
+bool ReplaceIfStill(const std::filesystem::path& from, const std::filesystem::path& to, const InputFile& expected);
+bool RemoveFile(const std::filesystem::path& name);
+// Whether the last of these calls failed because the name that it was to give belongs to a file already.
+bool NameWasTaken();
 
 // An open file stays readable when it is renamed or replaced.
 class InputFile {
@@ -42,10 +54,22 @@ public:
     bool ReadAt(std::int64_t offset, std::span<std::uint8_t> buffer) const;
     // Whether the name resolves to this very file, through whatever links.
     bool IsNamedBy(const std::filesystem::path& name) const;
+    // Whether its size or the time at which it was last written differ from when it was opened.
+    bool ChangedSinceOpened() const;
 
 private:
+    // What tells that a file has been written.
+    struct Stamp {
+        std::int64_t size = 0;
+        std::int64_t modified = 0; // in nanoseconds
+        bool operator==(const Stamp&) const = default;
+    };
+
     explicit InputFile(int descriptor) : Descriptor(descriptor) {}
+    std::optional<Stamp> CurrentStamp() const;
+
     int Descriptor;
+    Stamp Opened;
 };
 
 // A new file that is written beside its place and takes it only in Commit. Destroyed before that, it leaves no trace;

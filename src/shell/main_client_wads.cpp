@@ -20,14 +20,15 @@ bool RefusedAsInUse(const std::string& fileName)
 {
     if (!FindOpenWad(fileName))
         return false;
-    ShowNotification("The Wad file \"%s\" is already in use. You may not overwrite it.", fileName);
+    ShowNotification(NamesFiles, "The Wad file \"%s\" is already in use. You may not overwrite it.", fileName);
     return true;
 }
 
 void WriteOutput(const std::string& fileName, const std::function<void(OutputFile&)>& write)
 {
-    WriteWholeFile(fileName, write,
-                   [&](const std::string&) { ShowNotification("Error opening output file \"%s\"", fileName); });
+    WriteWholeFile(fileName, write, [&](const std::string&) {
+        ShowNotification(NamesFiles, "Error opening output file \"%s\"", fileName);
+    });
 }
 
 // A lump's name may hold any character, and must not lead out of the current directory.
@@ -52,7 +53,7 @@ void TMainClient::BuildIntoChosenFile(WadType type)
     if (!fileName)
         return;
     if (FindOpenWad(*fileName))
-        return ShowNotification("File \"%s\" is opened and cannot be overwritten.", *fileName);
+        return ShowNotification(NamesFiles, "File \"%s\" is opened and cannot be overwritten.", *fileName);
     BuildWadFile(*fileName, type);
 }
 
@@ -100,7 +101,7 @@ void TMainClient::CmInsertRawFile()
         return;
     const std::optional<InputFile> raw = InputFile::Open(*rawName);
     if (!raw)
-        return ShowNotification("Error opening input file \"%s\"", *rawName);
+        return ShowNotification(NamesFiles, "Error opening input file \"%s\"", *rawName);
 
     const std::string fileName = FileNamedAfter(InsertObjectName);
     std::error_code ignored;

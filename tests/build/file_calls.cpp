@@ -14,6 +14,7 @@ namespace {
 using Hook = std::function<bool(std::string_view)>;
 
 Hook Installed;
+int InstalledError = EIO;
 // Null while the hook runs, which may use files itself, and in the threads of libraries.
 thread_local const Hook* Active = nullptr;
 
@@ -23,15 +24,16 @@ bool Fails(std::string_view call)
     const bool fails = hook && !(*hook)(call);
     Active = hook;
     if (fails)
-        errno = EIO;
+        errno = InstalledError;
     return fails;
 }
 
 } // namespace
 
-FileCallHook::FileCallHook(Hook allow)
+FileCallHook::FileCallHook(Hook allow, int error)
 {
     Installed = std::move(allow);
+    InstalledError = error;
     Active = &Installed;
 }
 
@@ -67,7 +69,17 @@ extern "C" int rename(const char* from, const char* to) noexcept
     return Fails("rename") ? -1 : renameat(AT_FDCWD, from, AT_FDCWD, to);
 }
 
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept
+{
+    return Fails("rename") ? -1 : static_cast<int>(syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
+}
+
 extern "C" int link(const char* existing, const char* newName) noexcept
 {
     return Fails("link") ? -1 : linkat(AT_FDCWD, existing, AT_FDCWD, newName, 0);
+}
+
+extern "C" int unlink(const char* name) noexcept
+{
+    return Fails("unlink") ? -1 : unlinkat(AT_FDCWD, name, 0);
 }

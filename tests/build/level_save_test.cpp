@@ -146,6 +146,21 @@ TEST_F(LevelSave, GivesUpAFileThatIsNotOpenOnlyIfItHoldsJustThisLevel)
     }
 }
 
+TEST_F(LevelSave, KeepsAFileThatIsNoReadableWadWithoutAWordOnWhatItHeld)
+{
+    Data cutShort = WadBytes("PWAD", SeveralLevels);
+    cutShort.resize(cutShort.size() - WadDirEntrySize);
+    const std::string text = "Not a level";
+    for (const auto& [name, contents] :
+         {std::pair{"MAP12.wad", Data(text.begin(), text.end())}, {"cut.wad", cutShort}}) {
+        WriteFile(name, contents);
+        SaveWithThing(name, 5);
+        const fs::path backup = fs::path(name).replace_extension(".BAK");
+        ASSERT_TRUE(fs::exists(backup)) << name;
+        EXPECT_EQ(ReadFile(backup), contents);
+    }
+}
+
 TEST_F(LevelSave, KeepsAnOlderBackupThatIsOpenOrNoWad)
 {
     WriteFile("notes.BAK", "not a WAD");
@@ -262,10 +277,123 @@ TEST_F(LevelSave, WithoutHardLinksSaysWhereTheOldFileIsWhenItCannotBeMovedBack)
     int renames = 0;
     const FileCallHook hook(
         [&](std::string_view call) { return call != "link" && (call != "rename" || ++renames == 1); });
-    User.ExpectBox("my.BK1\" to \"");
+    User.ExpectBox("Could not rename \"" + (Folder / "my.BK1").string() + "\" to \"" + (Folder / "my.wad").string() +
+                   "\": Input/output error");
     EXPECT_FALSE(SaveLevelFile("my.wad", "MAP02"));
     EXPECT_THAT(FilesIn(), ElementsAre("main.wad", "my.BAK", "my.BK1"));
     EXPECT_EQ(ReadWad(CurrentLevelEntry()->file->path), SeveralLevels);
+}
+
+// Another save of the same file takes a name at the moment that this one wants it for its backup.
+TEST_F(LevelSave, NeverReplacesABackupThatAnotherSaveMadeMeanwhile)
+{
+    const Lumps othersBackup = Level("MAP01", 9);
+    const struct {
+        const char* name;
+        const char* taken;
+        int linkError;
+        // The other save takes the name just before the link (0), or before the rename of this number.
+        int beforeRename;
+    } cases[] = {
+        {"a free name, at the link", "my.BK1", 0, 0},
+        {"a free name, without hard links", "my.BK1", EPERM, 1},
+        {"the older backup, once it may give way", "my.BAK", 0, 2},
+    };
+    for (const auto& [name, taken, linkError, beforeRename] : cases) {
+        SCOPED_TRACE(name);
+        PrepareLongestSave();
+        const auto takeName = [&] {
+            WriteWad("other.tmp", "PWAD", othersBackup);
+            fs::rename("other.tmp", taken);
+        };
+        int renames = 0;
+        bool saved = false;
+        User.ExpectBox("kept in its backup");
+        {
+            const FileCallHook hook(
+                [&](std::string_view call) {
+                    if ((call == "link" && beforeRename == 0) || (call == "rename" && ++renames == beforeRename))
+                        takeName();
+                    return call != "link" || linkError == 0;
+                },
+                linkError);
+            saved = SaveLevelFile("my.wad", "MAP02");
+        }
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(ReadWad("my.wad").front().name, "MAP02");
+        EXPECT_EQ(ReadWad(FindLumpEntry("MAP03")->file->path), SeveralLevels);
+        EXPECT_EQ(fs::exists(taken) ? ReadWad(taken) : Lumps(), othersBackup);
+    }
+}
+
+TEST_F(LevelSave, NamesTheFileAndTheSystemsReasonWhenItCannotBeReplaced)
+{
+    const std::string target = (Folder / "my.wad").string();
+    const std::string backup = (Folder / "my.BK1").string();
+    const struct {
+        // Each of these calls fails, counted in order.
+        std::vector<std::pair<std::string, int>> failing;
+        int error;
+        std::string message;
+        bool linkStays = false;
+    } cases[] = {
+        {{{"fsync", 1}}, EIO, "Error writing to PWAD file \"" + target + "\": Input/output error"},
+        {{{"rename", 1}}, EPERM, "Error writing to PWAD file \"" + target + "\": Operation not permitted"},
+        {{{"rename", 1}, {"unlink", 1}},
+         EPERM,
+         "Error writing to PWAD file \"" + target + "\": Operation not permitted\nIts backup \"" + backup +
+             "\", a second name of the old file, could not be removed: Operation not permitted",
+         true},
+        {{{"link", 1}, {"rename", 1}},
+         EACCES,
+         "Could not rename \"" + target + "\" to \"" + backup + "\": Permission denied"},
+    };
+    for (const auto& [failing, error, message, linkStays] : cases) {
+        SCOPED_TRACE(message);
+        PrepareLongestSave();
+        const auto before = Everything();
+        std::map<std::string, int, std::less<>> counts;
+        User.ExpectBox(message);
+        {
+            const FileCallHook hook(
+                [&](std::string_view call) {
+                    const std::pair<std::string, int> counted(call, ++counts[std::string(call)]);
+                    return std::ranges::find(failing, counted) == failing.end();
+                },
+                error);
+            EXPECT_FALSE(SaveLevelFile("my.wad", "MAP02"));
+        }
+        EXPECT_EQ(User.Boxes().back().text, message);
+        EXPECT_EQ(ReadWad("my.wad"), SeveralLevels);
+        // The link that could not be removed is the one trace of the save.
+        ASSERT_EQ(fs::exists("my.BK1"), linkStays);
+        if (linkStays) {
+            EXPECT_EQ(ReadWad("my.BK1"), SeveralLevels);
+            fs::remove("my.BK1");
+        }
+        EXPECT_TRUE(Everything() == before);
+    }
+}
+
+TEST_F(LevelSave, ShowsLongPathsAndTheSystemsReasonWhole)
+{
+    const std::string name = "Episode_one_complete_megawad_with_all_nine_levels_by_the_whole_team_of_mappers_who_made_"
+                             "it_over_the_years_final_release_for_every_port_and_every_player";
+    OpenPatch(name + ".wad", SeveralLevels);
+    User.ExpectBox("kept in its backup");
+    SaveWithThing(name + ".wad", 5);
+    EXPECT_THAT(User.Boxes().back().text, testing::EndsWith("kept in its backup \"" + name + ".BAK\"."));
+
+    fs::path folder = Folder;
+    while (folder.string().size() < 300)
+        folder /= std::string(60, 'f');
+    fs::create_directories(folder);
+    User.ExpectBox("File too large");
+    {
+        const FileSizeLimit fullDisk(300);
+        EXPECT_FALSE(SaveLevelFile((folder / "my.wad").string(), "MAP01"));
+    }
+    EXPECT_THAT(User.Boxes().back().text, testing::EndsWith((folder / "my.wad").string() + "\": File too large"));
 }
 
 TEST_F(LevelSave, LosesNoLevelWhereverItIsKilled)

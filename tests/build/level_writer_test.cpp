@@ -2,6 +2,7 @@
 #include "build/save_fixture.h"
 #include "core/level_records.h"
 #include "core/messages.h"
+#include "support/game.h"
 
 #include <functional>
 
@@ -99,6 +100,19 @@ TEST_F(LevelWriter, OffersARebuildWheneverTheStoredStructuresNoLongerFit)
                }); }},
         {"a missing lump", [&] { openEdited([](Lumps& level) { level.pop_back(); }); }},
         {"lumps out of order", [&] { openEdited([](Lumps& level) { std::swap(level[5], level[6]); }); }},
+        {"its file written anew in the same size",
+         [&] {
+             openEdited([](Lumps&) {});
+             const auto written = std::filesystem::last_write_time("patch.wad");
+             WriteWad("patch.wad", "PWAD", RoomLevel("MAP05"));
+             std::filesystem::last_write_time("patch.wad", written + std::chrono::seconds(1));
+         }},
+        {"its file replaced",
+         [&] {
+             openEdited([](Lumps&) {});
+             WriteWad("new.wad", "PWAD", RoomLevel("MAP05"));
+             std::filesystem::rename("new.wad", "patch.wad");
+         }},
     };
     for (const auto& [name, prepare] : cases) {
         SCOPED_TRACE(name);
@@ -114,6 +128,32 @@ TEST_F(LevelWriter, OffersARebuildWheneverTheStoredStructuresNoLongerFit)
         ASSERT_TRUE(WriteLevelWad("second.wad", LevelName));
         EXPECT_EQ(User.Boxes().size(), boxes + 1);
     }
+}
+
+TEST_F(LevelWriter, BuildsTheMapAnewWhenItsFileWasRewrittenInPlaceSinceItWasOpened)
+{
+    // Two levels as the program saves them, the second under the first one's marker.
+    LoadMainWad(Freedoom2);
+    for (const char* level : {"MAP01", "MAP02"}) {
+        OpenLevel(level);
+        LevelGeometryChanged = OptExpert = true;
+        ASSERT_TRUE(WriteLevelWad(std::string(level) + ".wad", level));
+    }
+    Lumps other = ReadWad("MAP02.wad");
+    other.front().name = "MAP01";
+    OptExpert = false;
+
+    LoadMainWad(Freedoom2);
+    LoadPatchWad("MAP01.wad");
+    OpenLevel("MAP01");
+    LevelThings.Append(LevelThings[0]);
+    LevelChanged = true;
+    // Another program writes into the same file.
+    WriteWad("MAP01.wad", "PWAD", other);
+
+    User.ExpectBox(RebuildQuestion, Answer::Yes);
+    ASSERT_TRUE(WriteLevelWad("MAP01.wad", "MAP01"));
+    EXPECT_TRUE(GamePlays("MAP01", Freedoom2, {"MAP01.wad"}));
 }
 
 TEST_F(LevelWriter, WritesLumpsThatNeverExistedEmptyWhenTheRebuildIsDeclined)

@@ -26,18 +26,21 @@ std::string LogText()
     return {log.begin(), log.end()};
 }
 
-TEST_F(Messages, BoxesHaveTheirCaptionsAndHoldAtMost255Characters)
+TEST_F(Messages, BoxesHaveTheirCaptionsAndHoldAtMost255CharactersUnlessTheyNameFiles)
 {
     User.ExpectBox("x");
     User.ExpectBox("Sure?", Answer::Yes);
     User.ExpectBox("Sure?", Answer::No);
+    User.ExpectBox("/x");
     ShowNotification("%s", std::string(300, 'x'));
     EXPECT_TRUE(AskYesNo("Sure?"));
     EXPECT_FALSE(AskYesNo("Sure?"));
+    ShowNotification(NamesFiles, "\"/%s\": Too far", std::string(300, 'x'));
 
     EXPECT_THAT(User.Boxes()[0],
                 FieldsAre("Notification message", std::string(255, 'x'), BoxIcon::Information, BoxButtons::Ok));
     EXPECT_THAT(User.Boxes()[1], FieldsAre("Confirmation", "Sure?", BoxIcon::Question, BoxButtons::YesNo));
+    EXPECT_EQ(User.Boxes()[3].text, "\"/" + std::string(300, 'x') + "\": Too far");
 }
 
 TEST_F(Messages, ABoxWidensForASentenceAndNeverBreaksItBeforeTheQuestionMark)
