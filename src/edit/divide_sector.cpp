@@ -11,8 +11,10 @@
 #include "edit/transaction.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -26,37 +28,107 @@ struct Cut {
     int to;
 };
 
-void RefuseOpenBoundary(const Cut& cut, int stuckAt)
+void RefuseOpenBoundary(const Cut& cut, int stuckAt, bool started)
 {
     const std::string reason =
-        stuckAt == cut.from ? Format("There is no SideDef starting from Vertex #%d on Sector #%d", cut.from, cut.sector)
-                            : Format("Check if Sector #%d is closed (cannot go past Vertex #%d)", cut.sector, stuckAt);
+        stuckAt == cut.from && !started
+            ? Format("There is no SideDef starting from Vertex #%d on Sector #%d", cut.from, cut.sector)
+            : Format("Check if Sector #%d is closed (cannot go past Vertex #%d)", cut.sector, stuckAt);
     Refuse("Cannot find a closed path from Vertex #%d to Vertex #%d.\n %s", cut.from, cut.to, reason);
 }
 
-// The way from one end of the cut to the other, with the Sector on the right. A failure is reported.
+MapPoint DirectionOf(LineDefSide side)
+{
+    return PositionOf(LevelVertices[side.To()]) - PositionOf(LevelVertices[side.From()]);
+}
+
+// Orders the directions out of a Vertex by how far they turn counter-clockwise from the way back to where the walk came
+// from. The Sector lies on the right of the walk, so the first way met bounds the corner of the Sector that the walk
+// is in. The way back itself comes last, a whole turn round, and so does a side of no length.
+class TurnFrom {
+public:
+    explicit TurnFrom(MapPoint back) : Back(back) {}
+
+    bool Before(MapPoint one, MapPoint other) const
+    {
+        const int half = HalfOf(one);
+        if (half != HalfOf(other))
+            return half < HalfOf(other);
+        return (half == LeftOfBack || half == RightOfBack) && Cross(one, other) > 0;
+    }
+
+private:
+    enum { LeftOfBack, AgainstBack, RightOfBack, AlongBack };
+
+    static std::int64_t Cross(MapPoint one, MapPoint other)
+    {
+        return std::int64_t{one.x} * other.y - std::int64_t{one.y} * other.x;
+    }
+    int HalfOf(MapPoint direction) const
+    {
+        const std::int64_t cross = Cross(Back, direction);
+        if (cross != 0)
+            return cross > 0 ? LeftOfBack : RightOfBack;
+        const std::int64_t dot = std::int64_t{Back.x} * direction.x + std::int64_t{Back.y} * direction.y;
+        return dot < 0 ? AgainstBack : AlongBack;
+    }
+
+    MapPoint Back;
+};
+
+// For each Vertex the sides that leave it with the Sector on their right, in the order of their LineDefs.
+using WaysOut = std::map<int, Sides>;
+
+std::optional<LineDefSide> FirstWayOut(const WaysOut& waysOut, int vertex, const TurnFrom& turn)
+{
+    const auto found = waysOut.find(vertex);
+    if (found == waysOut.end())
+        return std::nullopt;
+    return *std::ranges::min_element(found->second, [&](LineDefSide one, LineDefSide other) {
+        return turn.Before(DirectionOf(one), DirectionOf(other));
+    });
+}
+
+bool HasOneWayOut(const WaysOut& waysOut, int vertex)
+{
+    const auto found = waysOut.find(vertex);
+    return found == waysOut.end() || found->second.size() == 1;
+}
+
+// The way from one end of the cut to the other, with the Sector on the right. Where the outline passes a Vertex more
+// than once, the walk keeps to the corner that it is in, and ends in the corner through which the cut passes. A
+// failure is reported.
 std::optional<Sides> WalkBoundary(const Cut& cut)
 {
-    std::map<int, LineDefSide> wayOn;
+    WaysOut waysOut;
     for (const LineDefSide side : SidesFacing(cut.sector))
-        wayOn.emplace(side.From(), side);
+        waysOut[side.From()].push_back(side);
 
+    const MapPoint start = PositionOf(LevelVertices[cut.from]);
+    const MapPoint end = PositionOf(LevelVertices[cut.to]);
+    // The walk sets out as if it had come along the cut, so it leaves through the corner that the cut passes.
+    MapPoint back = end - start;
     Sides path;
+    std::set<std::pair<int, Side>> taken;
     for (int vertex = cut.from;;) {
-        // Each way is taken only once, which also ends a walk that goes round in a circle.
-        const auto step = wayOn.extract(vertex);
-        if (!step) {
-            RefuseOpenBoundary(cut, vertex);
-            return std::nullopt;
-        }
-        path.push_back(step.mapped());
-        vertex = path.back().To();
-        if (vertex == cut.to)
+        const TurnFrom turn(back);
+        const std::optional<LineDefSide> way = FirstWayOut(waysOut, vertex, turn);
+        if (vertex == cut.to && (!way || HasOneWayOut(waysOut, vertex) || turn.Before(start - end, DirectionOf(*way))))
             return path;
-        if (vertex == cut.from) {
+        if (way && !path.empty() && way->lineDef == path.front().lineDef && way->side == path.front().side) {
             Refuse("Vertex #%d is not on the same Sector (#%d) as Vertex #%d", cut.to, cut.sector, cut.from);
             return std::nullopt;
         }
+        // Each way is taken only once, which also ends a walk that goes round in a circle.
+        if (!way || !taken.emplace(way->lineDef, way->side).second) {
+            RefuseOpenBoundary(cut, vertex, !path.empty());
+            return std::nullopt;
+        }
+        path.push_back(*way);
+        // A side of no length leaves the walk in the corner where it was.
+        if (DirectionOf(*way) != MapPoint{})
+            back = MapPoint{} - DirectionOf(*way);
+        vertex = way->To();
     }
 }
 

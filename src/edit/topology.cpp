@@ -6,6 +6,7 @@
 #include "edit/related_objects.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <utility>
 
@@ -25,12 +26,17 @@ bool JoinLineDefsAt(int vertex)
     return true;
 }
 
-// The grid can put the middle of a short LineDef onto one of its ends, which would leave a wall of no length.
-bool NewVertexLiesOnAnEnd(int number)
+// The grid can put the middle of a short LineDef onto one of its ends, which would leave a wall of no length, or
+// beyond one, which would fold the two halves onto each other. A Vertex a little off a slanting wall only bends it.
+bool NewVertexLiesBetweenEnds(int number)
 {
     const LineDef& lineDef = LevelLineDefs[number];
-    const MapPoint middle = SnappedToVertexGrid(MidpointOf(lineDef));
-    return middle == StartOf(lineDef) || middle == EndOf(lineDef);
+    const MapPoint along = EndOf(lineDef) - StartOf(lineDef);
+    const MapPoint toMiddle = SnappedToVertexGrid(MidpointOf(lineDef)) - StartOf(lineDef);
+    const auto dot = [](MapPoint one, MapPoint other) {
+        return std::int64_t{one.x} * other.x + std::int64_t{one.y} * other.y;
+    };
+    return dot(toMiddle, along) > 0 && dot(toMiddle, along) < dot(along, along);
 }
 
 bool SeparatesSectors(int number)
@@ -102,7 +108,7 @@ bool AddMidVertices(const Selection& lineDefs)
     Selection tooShort;
     // From the tail, so that both keep the order of the selection.
     for (int position = lineDefs.Size() - 1; position >= 0; --position)
-        AddToSelection(NewVertexLiesOnAnEnd(lineDefs[position]) ? tooShort : splittable, lineDefs[position]);
+        AddToSelection(NewVertexLiesBetweenEnds(lineDefs[position]) ? splittable : tooShort, lineDefs[position]);
     if (tooShort.Size() == 1)
         Refuse("LineDef #%d is too short to be split: its new Vertex would lie on one of its ends.", tooShort.Head());
     else if (tooShort.Size() > 1)

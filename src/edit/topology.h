@@ -19,7 +19,7 @@ std::optional<int> FuseVertices(Selection& vertices);
 // LineDefs that would have no length left. The other Vertices are their own survivors.
 void MergeVertices(Selection merged, const std::vector<int>& survivors);
 
-// Splits each LineDef in the middle. One whose new Vertex would lie on one of its ends is left alone and reported,
+// Splits each LineDef in the middle. One whose new Vertex would not lie between its ends is left alone and reported,
 // and then the result is false, as it is when the level has no room.
 bool AddMidVertices(const Selection& lineDefs);
 // The LineDef ends at the Vertex, and a copy goes on from there. The caller has made sure that there is room.

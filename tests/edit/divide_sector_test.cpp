@@ -10,6 +10,7 @@
 #include "sketch.h"
 
 #include <algorithm>
+#include <set>
 
 namespace varlow::test {
 namespace {
@@ -189,6 +190,59 @@ void ExpectSound(std::initializer_list<int> sectors)
     }
 }
 
+// The parts above and below a pillar whose tips touch the outer wall at (0, 256) and (512, 256), Vertices 0 and 1. Both
+// tips are passed twice on the way round, and the first way out of each in number order leads to the lower part.
+//
+//   4 ---6--> 5
+//   ^         |
+//   5         7
+//   |    3    v
+//   0 <9   8< 1
+//   ^ 0\   /1 |
+//   4    2    2
+//   |         v
+//   7 <--3--- 6
+void DrawPinchedSector()
+{
+    const int sector = DrawSector();
+    for (const MapPoint corner :
+         {MapPoint{0, 256}, {512, 256}, {256, 64}, {256, 200}, {0, 512}, {512, 512}, {512, 0}, {0, 0}})
+        DrawVertex(corner);
+    for (const auto& [start, end] :
+         Ends{{0, 2}, {2, 1}, {1, 6}, {6, 7}, {7, 0}, {0, 4}, {4, 5}, {5, 1}, {1, 3}, {3, 0}})
+        DrawLine(start, end, sector);
+}
+
+TEST_F(Dividing, KeepsToTheCornerOfAnOutlineThatTouchesItself)
+{
+    const struct {
+        int from;
+        int to;
+        std::set<int> movedWalls;
+        MapPoint insideNewSector;
+    } cuts[] = {
+        {0, 1, {5, 6, 7}, {256, 400}},
+        {1, 0, {8, 9}, {256, 230}},
+        {0, 5, {5, 6}, {64, 448}},
+        {5, 0, {7, 8, 9}, {448, 320}},
+    };
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(testing::Message() << "from " << cut.from << " to " << cut.to);
+        FreeLevelObjects();
+        DrawPinchedSector();
+        ASSERT_FALSE(VerifyClosedSectors());
+
+        ASSERT_TRUE(DivideSector(cut.from, cut.to));
+        for (int wall = 0; wall < 10; ++wall)
+            EXPECT_EQ(SideDefOf(wall).sector, cut.movedWalls.contains(wall) ? 1 : 0) << "LineDef " << wall;
+        EXPECT_EQ(FindSectorAt(cut.insideNewSector), 1);
+        EXPECT_EQ(FindSectorAt({256, 16}), 0);
+        EXPECT_EQ(FindSectorAt({256, 128}), NoObject);
+        ExpectSound({0, 1});
+        EXPECT_FALSE(VerifyClosedSectors());
+    }
+}
+
 using DividingRealSectors = WindowTest;
 
 TEST_F(DividingRealSectors, LeavesTheirSidesFacingTheirOwnSectors)
@@ -206,6 +260,40 @@ TEST_F(DividingRealSectors, LeavesTheirSidesFacingTheirOwnSectors)
     const BoxLog boxes;
     EXPECT_FALSE(VerifyClosedSectors());
     EXPECT_THAT(boxes.Texts, testing::IsEmpty());
+}
+
+// Where the tips of a star touch a ring, and where the outline runs both ways along a wall of 2 units.
+TEST_F(DividingRealSectors, KeepToTheCornersOfOutlinesThatTouchThemselves)
+{
+    const struct {
+        const std::string& wad;
+        const char* level;
+        int sector;
+        MapPoint from;
+        MapPoint to;
+    } cuts[] = {
+        {Freedoom1, "E2M4", 178, {368, -624}, {464, -624}},
+        {Freedoom2, "MAP18", 178, {1136, 1440}, {1288, 1304}},
+    };
+    const auto vertexAt = [](MapPoint point) {
+        const auto isThere = [&](const Vertex& vertex) { return PositionOf(vertex) == point; };
+        return static_cast<int>(std::ranges::find_if(LevelVertices, isThere) - LevelVertices.begin());
+    };
+    for (const auto& cut : cuts) {
+        LoadMainWad(cut.wad);
+        ASSERT_TRUE(LoadLevelObjects(cut.level));
+        for (const auto& [from, to] : {std::pair{cut.from, cut.to}, {cut.to, cut.from}}) {
+            SCOPED_TRACE(testing::Message() << cut.level << " from " << testing::PrintToString(from));
+            const LevelMemory before;
+            ASSERT_TRUE(DivideSector(vertexAt(from), vertexAt(to)));
+            ASSERT_EQ(SectorOn(LevelLineDefs[LineDefCount() - 1], Side::First), cut.sector);
+            ExpectSound({cut.sector, SectorCount() - 1});
+            const BoxLog boxes;
+            EXPECT_FALSE(VerifyClosedSectors());
+            EXPECT_THAT(boxes.Texts, testing::IsEmpty());
+            before.Restore();
+        }
+    }
 }
 
 // Cuts from Vertex to Vertex and from the middle of a LineDef to the middle of another, each clear of everything and

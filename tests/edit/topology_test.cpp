@@ -1,3 +1,5 @@
+#include "core/level_lumps.h"
+#include "core/master_directory.h"
 #include "edit/topology.h"
 #include "sketch.h"
 
@@ -20,7 +22,8 @@ TEST_F(Topology, SplittingGivesTheSecondHalfCopiesOfBothSideDefs)
     EXPECT_EQ(SideDefOf(7, Side::Second), SideDefOf(2, Side::Second));
 }
 
-TEST_F(Topology, SplittingLeavesALineDefAloneWhenTheGridWouldPutItsMiddleOnAnEnd)
+// On an end the new Vertex would leave a wall of no length, and beyond one the two halves would lie on each other.
+TEST_F(Topology, SplittingLeavesALineDefAloneWhenTheGridWouldPutItsMiddleOnAnEndOrBeyond)
 {
     const struct {
         MapPoint start;
@@ -28,18 +31,34 @@ TEST_F(Topology, SplittingLeavesALineDefAloneWhenTheGridWouldPutItsMiddleOnAnEnd
         bool split;
     } cases[] = {{{0, 0}, {8, 0}, false},  {{0, 0}, {15, 0}, false}, {{0, 0}, {16, 0}, true},
                  {{-8, 0}, {0, 0}, false}, {{0, 0}, {-8, 0}, false}, {{-240, 8}, {-232, 16}, false},
-                 {{3, 0}, {11, 0}, true},  {{0, 0}, {8, 8}, false},  {{0, 0}, {0, 8}, false}};
+                 {{0, 0}, {8, 8}, false},  {{0, 0}, {0, 8}, false},  {{1, 0}, {7, 0}, false},
+                 {{9, 0}, {15, 0}, false}, {{3, 0}, {11, 0}, false}, {{7, 1}, {1, 7}, true},
+                 {{3, 0}, {21, 0}, true},  {{3, 5}, {29, 13}, true}, {{-9, 17}, {-1, 3}, true}};
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::PrintToString(each.start) + " to " + testing::PrintToString(each.end));
         FreeLevelObjects();
         const int sector = DrawSector();
         const int start = DrawVertex(each.start);
         DrawLine(start, DrawVertex(each.end), sector);
+        const LevelMemory before;
         if (!each.split)
             User.ExpectBox("LineDef #0 is too short to be split: its new Vertex would lie on one of its ends.");
         EXPECT_EQ(AddMidVertices({0}), each.split);
+        EXPECT_EQ(before.Matches(), !each.split);
         EXPECT_EQ(LineDefCount(), each.split ? 2 : 1);
     }
+}
+
+TEST_F(Topology, SplittingLeavesAShortLineDefOfARealLevelAloneRatherThanFoldIt)
+{
+    LoadMainWad(Freedoom2);
+    ASSERT_TRUE(LoadLevelObjects("MAP12"));
+    ASSERT_EQ(StartOf(LevelLineDefs[181]), (MapPoint{140, 320}));
+    ASSERT_EQ(EndOf(LevelLineDefs[181]), (MapPoint{144, 320}));
+    const LevelMemory before;
+    User.ExpectBox("LineDef #181 is too short to be split: its new Vertex would lie on one of its ends.");
+    EXPECT_FALSE(AddMidVertices({181}));
+    EXPECT_TRUE(before.Matches());
 }
 
 TEST_F(Topology, SplittingSaysOnceWhichLineDefsAreTooShortAndSplitsTheOthers)

@@ -146,7 +146,9 @@ protected:
             ExpectOneUndoStepFrom(std::exchange(before, SnapshotLevel("")));
             if (ChoseFile && wasChanged && !LevelChanged)
                 ExpectStoredLevelIsThisOne();
-            EXPECT_TRUE(!OneIn(8) || PictureIsFresh());
+            if (OneIn(8)) {
+                EXPECT_TRUE(PictureIsFresh());
+            }
         }
         User.CloseMenus();
         if (ButtonHeld)
@@ -287,9 +289,10 @@ private:
     {
         const ObjectKind kind = OneIn(4) ? ObjectKind::Vertices : Editor().Mode();
         for (int attempt = 0; attempt < 10 && ObjectCount(kind) > 0 && !OneIn(5); ++attempt) {
-            const MapPoint anchor = ObjectAnchorPoint(kind, Below(ObjectCount(kind)));
-            if (VisibleMapArea().Contains(anchor))
-                return MapToWindow(anchor);
+            // On the map itself: its scroll bars begin at ClientPixelWidth and ClientPixelHeight.
+            const Point point = MapToWindow(ObjectAnchorPoint(kind, Below(ObjectCount(kind))));
+            if (NearestInside({ClientPixelWidth, ClientPixelHeight}, point) == point)
+                return point;
         }
         return {Below(ClientPixelWidth), Below(ClientPixelHeight)};
     }

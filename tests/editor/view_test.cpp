@@ -97,6 +97,42 @@ TEST_F(EditorView, FitsTheLevelAndScrollsInWholeUnits)
     EXPECT_EQ(VisibleMapArea().maxX, MapSpaceLimit);
 }
 
+// What opens takes the release of the button, which the scroll bar then never sees.
+TEST_F(EditorView, AHeldScrollBarStopsRepeatingWhenADialogOrAMenuOpens)
+{
+    EditRoom();
+    Map().Press("L");
+    PointAt({0, 128});
+    const int bar = Editor().ScrollBarThickness();
+    const Point upArrow{MapSize.width + bar / 2, bar / 2};
+    for (const auto& [key, dialog] :
+         {std::pair<const char*, const char*>{"Return", "LineDef edit"}, {"Ctrl+F5", "Statistics"}, {"F8", nullptr}}) {
+        SCOPED_TRACE(key);
+        Map().PressMouse(upArrow);
+        const int pressed = Centre().y;
+        Map().ElapseWidgetTimers();
+        ASSERT_GT(Centre().y, pressed) << "the held arrow repeats";
+
+        if (dialog) {
+            User.ExpectDialog(dialog, [](const Window& opened) {
+                opened.ReleaseMouse({10, 10});
+                opened.Press("Esc");
+            });
+        }
+        Map().Press(key);
+        if (!dialog) {
+            ASSERT_TRUE(User.IsPopupOpen());
+            // The menu has the mouse.
+            Map().ReleaseMouse({10, 10});
+            User.CloseMenus();
+        }
+        const int released = Centre().y;
+        Map().ElapseWidgetTimers();
+        Map().ElapseWidgetTimers();
+        EXPECT_EQ(Centre().y, released);
+    }
+}
+
 TEST_F(EditorView, TheGridGoesRoundThroughNone)
 {
     EditRoom({"-gs", "128"});

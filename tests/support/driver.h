@@ -63,6 +63,9 @@ public:
     void Click(Point point, Modifiers modifiers = {}, MouseButton button = MouseButton::Left) const;
     void DoubleClick(Point point) const;
     void Drag(Point from, Point to, Modifiers modifiers = {}) const;
+    // Fires, once each, the timers that Qt's own widgets inside this window run, such as a held scroll bar's
+    // repetition.
+    void ElapseWidgetTimers() const;
 
     // The controls of a dialog.
     std::vector<ControlId> Controls() const;

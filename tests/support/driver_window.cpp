@@ -2,11 +2,13 @@
 #include "support/input_events.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QListView>
 #include <QScreen>
 #include <QSlider>
+#include <QTimerEvent>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -212,6 +214,24 @@ void Window::Drag(Point from, Point to, Modifiers modifiers) const
     MoveMouse({(from.x + to.x) / 2, (from.y + to.y) / 2}, modifiers);
     MoveMouse(to, modifiers);
     ReleaseMouse(to, modifiers);
+}
+
+void Window::ElapseWidgetTimers() const
+{
+    QList<QPointer<QWidget>> widgets{Shown->widget};
+    for (QWidget* widget : Shown->widget->findChildren<QWidget*>())
+        widgets << widget;
+    for (const QPointer<QWidget>& widget : widgets) {
+        if (!widget)
+            continue;
+        for (const QAbstractEventDispatcher::TimerInfo& timer :
+             QAbstractEventDispatcher::instance()->registeredTimers(widget)) {
+            QTimerEvent tick(timer.timerId);
+            if (widget)
+                QCoreApplication::sendEvent(widget, &tick);
+        }
+    }
+    Driver::Settle();
 }
 
 std::vector<ControlId> Window::Controls() const

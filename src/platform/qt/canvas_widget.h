@@ -40,6 +40,8 @@ private:
     const QImage& PaintedPicture();
     void TrackMouse(const QMouseEvent& event);
     void ReleaseButton();
+    static bool TakesTheRelease(const QEvent& event);
+    void ReleaseScrollBars();
 
     TCanvasWindow* Owner;
     QColor Background;

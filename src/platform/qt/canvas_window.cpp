@@ -117,7 +117,37 @@ bool CanvasWidget::event(QEvent* event)
     default:
         break;
     }
+    if (TakesTheRelease(*event))
+        ReleaseScrollBars();
     return QAbstractScrollArea::event(event);
+}
+
+// A modal window, a menu or another window that the user turns to has the mouse from now on, and so has the release of
+// a button that went down on a scroll bar.
+bool CanvasWidget::TakesTheRelease(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+        return true;
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+        return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+    }
+    default:
+        return false;
+    }
+}
+
+// A held scroll bar repeats until it sees the release, and is given the one that it will miss. One that is not held
+// takes no notice.
+void CanvasWidget::ReleaseScrollBars()
+{
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &release);
+    }
 }
 
 const QImage& CanvasWidget::PaintedPicture()
