@@ -5,6 +5,7 @@
 #include "edit/geometry.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <span>
 
@@ -46,7 +47,7 @@ inline SegPlace PlaceSeg(const Seg& partition, const Seg& seg)
     const std::int64_t start = SideOfPoint(partition, seg.from);
     const std::int64_t end = SideOfPoint(partition, seg.to);
     if ((start > 0 && end < 0) || (start < 0 && end > 0)) {
-        const bool endIsFarther = (end > 0 ? end : -end) > (start > 0 ? start : -start);
+        const bool endIsFarther = std::abs(end) > std::abs(start);
         return {endIsFarther ? end > 0 : start > 0, true, start > 0};
     }
     if (start + end != 0)

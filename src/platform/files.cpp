@@ -190,35 +190,36 @@ std::optional<fs::path> ResolveFileName(const fs::path& name)
     return found;
 }
 
+// A new name lasts only once its folder is on the disk. A failure keeps its errno.
+bool SyncedIfNamed(int result, const fs::path& name)
+{
+    if (result != 0)
+        return false;
+    SyncFolder(name.parent_path());
+    return true;
+}
+
 bool RenameFile(const fs::path& from, const fs::path& to)
 {
-    if (rename(from.c_str(), to.c_str()) != 0)
-        return false;
-    SyncFolder(to.parent_path());
-    return true;
+    return SyncedIfNamed(rename(from.c_str(), to.c_str()), to);
 }
 
 bool MoveToFreeName(const fs::path& from, const fs::path& to)
 {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
-        if (errno != EINVAL)
-            return false;
-        if (std::error_code ignored; fs::exists(fs::symlink_status(to, ignored))) {
-            errno = EEXIST;
-            return false;
-        }
-        return RenameFile(from, to);
+    const int result = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+    // A file system that cannot refuse the name in the same step says EINVAL.
+    if (result == 0 || errno != EINVAL)
+        return SyncedIfNamed(result, to);
+    if (std::error_code ignored; fs::exists(fs::symlink_status(to, ignored))) {
+        errno = EEXIST;
+        return false;
     }
-    SyncFolder(to.parent_path());
-    return true;
+    return RenameFile(from, to);
 }
 
 bool LinkFile(const fs::path& existing, const fs::path& newName)
 {
-    if (link(existing.c_str(), newName.c_str()) != 0)
-        return false;
-    SyncFolder(newName.parent_path());
-    return true;
+    return SyncedIfNamed(link(existing.c_str(), newName.c_str()), newName);
 }
 
 bool ReplaceIfStill(const fs::path& from, const fs::path& to, const InputFile& expected)
