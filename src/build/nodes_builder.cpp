@@ -119,7 +119,7 @@ NodesBuilder::OpenNode NodesBuilder::Divide(SegList& segs, Seg partition)
     };
     for (const Seg& seg : segs) {
         const SegPlace place = PlaceSeg(partition, seg);
-        if (const auto point = place.straddles ? IntersectPartition(partition, seg) : std::nullopt) {
+        if (const auto point = place.straddles ? IntersectPartition(partition, seg, WallOf(seg)) : std::nullopt) {
             const auto [first, rest] = Split(seg, *point);
             append(first, place.startRight);
             append(rest, !place.startRight);

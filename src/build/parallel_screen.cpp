@@ -50,8 +50,7 @@ std::span<Item> RoomFor(std::size_t count, std::vector<Item>& memory)
 
 } // namespace
 
-// Tallies a few candidates side by side, exactly: the crossing with a vertical line lies on the line, so it is never an
-// end of a seg that straddles the line, and every such seg is split.
+// Tallies a few candidates side by side, exactly: a seg whose ends lie strictly west and east of a line straddles it.
 class ParallelScreen::Batch {
 public:
     Batch(const Strip& strip, std::span<const Candidate> candidates) : Counted(strip), Candidates(candidates)

@@ -5,7 +5,8 @@
 //    side of them all, so it is kept only as a count. If those counts alone are too uneven to win, the whole strip is
 //    dropped. Otherwise it is halved, until few candidates are left in it.
 // 2. These are tallied in batches, one candidate to a lane of a vector instruction, against the segs of the strip, and
-//    entered: a seg that straddles a vertical line is always split, so its box tells all that the tally needs.
+//    entered: a seg that straddles a line counts as split, whether it is cut or not, so its box tells all that the
+//    tally needs.
 #pragma once
 
 #include "build/partition_contest.h"

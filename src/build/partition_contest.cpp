@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace varlow {
@@ -44,11 +45,25 @@ void PartitionContest::Try(int candidate)
 
 void PartitionContest::Enter(int candidate, const Tally& tally)
 {
-    // The right side is never empty: the candidate itself is there.
-    if (tally.left > 0 && Beats(candidate, LeastCost(tally))) {
+    if (Beats(candidate, LeastCost(tally)) && HasLeftSide(candidate, tally)) {
         Best = candidate;
         BestCost = LeastCost(tally);
     }
+}
+
+// The right side is never empty: the candidate itself is there. A seg that straddles the line counts on both sides, but
+// one that is not cut goes whole to one of them, so a left side that holds only such segs may be empty.
+bool PartitionContest::HasLeftSide(int candidate, const Tally& tally) const
+{
+    if (tally.left > tally.splits)
+        return true;
+    if (tally.left == 0)
+        return false;
+    const Seg& line = Segs[candidate];
+    return std::ranges::any_of(Segs, [&](const Seg& seg) {
+        const SegPlace place = PlaceSeg(line, seg);
+        return place.straddles && (!place.right || IntersectPartition(line, seg, WallOf(seg)));
+    });
 }
 
 // Coarse cells first, because a few of them show that a line is far off the middle.
@@ -103,7 +118,7 @@ bool PartitionContest::CountCrossedCells(int candidate, Tally& tally) const
         for (const Seg& seg : Grid.SegsIn(cell)) {
             const SegPlace place = PlaceSeg(line, seg);
             right += place.right;
-            if (place.straddles && IntersectPartition(line, seg)) {
+            if (place.straddles) {
                 ++tally.splits;
                 ++(place.right ? tally.left : tally.right);
             }

@@ -17,7 +17,9 @@
 
 namespace varlow {
 
-// What is known of a candidate: it has at least so many segs on each side. A split seg counts on both.
+// What is known of a candidate: it has at least so many segs on each side. A seg that straddles the line counts on
+// both, and as a split, whether it is cut or left whole: a line that passes that close to its end leaves a sliver of it
+// on the wrong side.
 struct Tally {
     int right = 0;
     int left = 0;
@@ -64,6 +66,8 @@ private:
     // one. Both return whether the candidate can still win.
     bool CountWholeCells(int candidate, Tally& tally);
     bool CountCrossedCells(int candidate, Tally& tally) const;
+    // For a complete tally.
+    bool HasLeftSide(int candidate, const Tally& tally) const;
 
     std::span<const Seg> Segs;
     SegGrid Grid;

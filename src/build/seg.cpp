@@ -1,33 +1,55 @@
 #include "build/seg.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace varlow {
 namespace {
 
-// The c of the line's equation y * dx - x * dy = c.
-double LineConstant(const Seg& seg)
+std::int64_t Cross(MapPoint one, MapPoint other)
 {
-    return static_cast<double>(seg.from.y) * seg.Dx() - static_cast<double>(seg.from.x) * seg.Dy();
+    return std::int64_t{one.x} * other.y - std::int64_t{one.y} * other.x;
+}
+
+// Halves go away from zero.
+std::int64_t RoundedQuotient(std::int64_t numerator, std::int64_t denominator)
+{
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const std::int64_t magnitude = (2 * std::abs(numerator) + denominator) / (2 * denominator);
+    return numerator < 0 ? -magnitude : magnitude;
+}
+
+bool IsStrictlyBetween(std::int64_t value, int one, int other)
+{
+    return std::min(one, other) < value && value < std::max(one, other);
 }
 
 } // namespace
 
-// Every product and sum has fewer than 53 bits, and the quotient is never so close to a whole number that rounding it
-// could carry it across one.
-MapPoint CrossingPoint(const Seg& line, const Seg& seg)
+// The lines meet at start + along * t, with t = (wall start - start) x wall direction / (along x wall direction). The
+// numerators below stay under 2^50 for 16-bit coordinates, and the point is decided before it is made to fit a map:
+// a nearly parallel partition meets the wall far away.
+std::optional<MapPoint> IntersectPartition(const Seg& partition, const Seg& seg, const Seg& wall)
 {
-    const double determinant = static_cast<double>(line.Dy()) * seg.Dx() - static_cast<double>(line.Dx()) * seg.Dy();
-    const double c1 = LineConstant(line);
-    const double c2 = LineConstant(seg);
-    return {static_cast<int>((line.Dx() * c2 - seg.Dx() * c1) / determinant),
-            static_cast<int>((line.Dy() * c2 - seg.Dy() * c1) / determinant)};
-}
-
-std::optional<MapPoint> IntersectPartition(const Seg& partition, const Seg& seg)
-{
-    const MapPoint crossing = CrossingPoint(partition, seg);
-    if (crossing == seg.from || crossing == seg.to)
+    const MapPoint along = partition.to - partition.from;
+    const MapPoint wallAlong = wall.to - wall.from;
+    const std::int64_t denominator = Cross(along, wallAlong);
+    if (denominator == 0)
         return std::nullopt;
-    return crossing;
+    const std::int64_t numerator = Cross(wall.from - partition.from, wallAlong);
+    const std::int64_t x = RoundedQuotient(partition.from.x * denominator + along.x * numerator, denominator);
+    const std::int64_t y = RoundedQuotient(partition.from.y * denominator + along.y * numerator, denominator);
+
+    const bool alongX = std::abs(seg.Dx()) >= std::abs(seg.Dy());
+    if (alongX ? !IsStrictlyBetween(x, seg.from.x, seg.to.x) : !IsStrictlyBetween(y, seg.from.y, seg.to.y))
+        return std::nullopt;
+    // A wall at the edge of the map can be met half a unit beyond it.
+    if (!std::in_range<std::int16_t>(x) || !std::in_range<std::int16_t>(y))
+        return std::nullopt;
+    return MapPoint{static_cast<int>(x), static_cast<int>(y)};
 }
 
 MapBox ComputeSegBoundingBox(std::span<const Seg> segs)

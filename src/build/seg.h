@@ -56,13 +56,18 @@ inline SegPlace PlaceSeg(const Seg& partition, const Seg& seg)
     return {sameWay, false, sameWay};
 }
 
-// Where a seg that straddles the line crosses it, truncated toward zero. The point is exact, so it is the same
-// whichever stretch of the line is given.
-MapPoint CrossingPoint(const Seg& line, const Seg& seg);
+// The line of the seg's LineDef, along which every part of it is cut.
+inline Seg WallOf(const Seg& seg)
+{
+    const LineDef& lineDef = LevelLineDefs[seg.lineDef];
+    return {.from = StartOf(lineDef), .to = EndOf(lineDef)};
+}
 
-// Where a seg that straddles the partition is split. Nowhere when the crossing, truncated, is one of the seg's own
-// ends: a part of no length would be left.
-std::optional<MapPoint> IntersectPartition(const Seg& partition, const Seg& seg);
+// Where a seg that straddles the partition is cut: at the point where the partition's line meets the line of its wall,
+// rounded to whole units, so that the parts stay on the wall however often they are cut again. Nowhere when that point
+// does not lie strictly between the seg's ends along its longer axis, or x when both are as long: a part of no length,
+// or one that turns back, would be left.
+std::optional<MapPoint> IntersectPartition(const Seg& partition, const Seg& seg, const Seg& wall);
 
 MapBox ComputeSegBoundingBox(std::span<const Seg> segs);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 namespace varlow::test {
@@ -85,19 +86,35 @@ private:
         return (a.x > 0) == (b.x > 0) && (a.y > 0) == (b.y > 0);
     }
 
+    // Cuts go where the partition's line meets the line of the seg's LineDef, to the nearest unit, and only strictly
+    // inside the seg, measured along its longer axis.
     std::optional<Spot> SplitPoint(const Piece& partition, const Piece& seg) const
     {
         if (!Straddles(partition, seg))
             return std::nullopt;
-        const Spot a = Between(partition.start, partition.end), b = Between(seg.start, seg.end);
-        const std::int64_t c1 = Spots[partition.start].y * a.x - Spots[partition.start].x * a.y;
-        const std::int64_t c2 = Spots[seg.start].y * b.x - Spots[seg.start].x * b.y;
-        const std::int64_t determinant = a.y * b.x - a.x * b.y;
-        const Spot point{(a.x * c2 - b.x * c1) / determinant, (a.y * c2 - b.y * c1) / determinant};
-        for (const int end : {seg.start, seg.end}) {
-            if (point.x == Spots[end].x && point.y == Spots[end].y)
-                return std::nullopt;
-        }
+        const LineDef& line = LevelLineDefs[seg.lineDef];
+        const Spot wall = Between(line.start, line.end), along = Between(partition.start, partition.end);
+        const Spot from = Between(partition.start, line.start);
+        const std::int64_t determinant = along.x * wall.y - along.y * wall.x;
+        if (determinant == 0)
+            return std::nullopt;
+        // The partition meets the wall at its start + wall * share, share = numerator / determinant.
+        const std::int64_t numerator = from.x * along.y - from.y * along.x;
+        const auto nearest = [&](std::int64_t start, std::int64_t step) {
+            const std::lldiv_t quotient = std::lldiv(start * determinant + step * numerator, determinant);
+            const bool awayFromZero = 2 * std::llabs(quotient.rem) >= std::llabs(determinant);
+            const bool negative = (quotient.rem < 0) != (determinant < 0);
+            return quotient.quot + (awayFromZero ? (negative ? -1 : 1) : 0);
+        };
+        const Spot point{nearest(Spots[line.start].x, wall.x), nearest(Spots[line.start].y, wall.y)};
+        const Spot start = Spots[seg.start], end = Spots[seg.end];
+        const bool alongX = std::abs(end.x - start.x) >= std::abs(end.y - start.y);
+        const std::int64_t at = alongX ? point.x : point.y;
+        const std::int64_t low = alongX ? std::min(start.x, end.x) : std::min(start.y, end.y);
+        const std::int64_t high = alongX ? std::max(start.x, end.x) : std::max(start.y, end.y);
+        const bool fits = std::max(point.x, point.y) <= 32767 && std::min(point.x, point.y) >= -32768;
+        if (at <= low || at >= high || !fits)
+            return std::nullopt;
         return point;
     }
 
@@ -108,14 +125,17 @@ private:
         for (const Piece& candidate : segs) {
             const Spot along = Between(candidate.start, candidate.end);
             std::int64_t right = 0, left = 0, splits = along.x != 0 && along.y != 0;
+            bool leftGetsAny = false;
             for (const Piece& seg : segs) {
-                if (SplitPoint(candidate, seg))
+                // A straddler costs a split even where it is left whole.
+                if (Straddles(candidate, seg))
                     ++splits, ++right, ++left;
                 else
                     ++(GoesRight(candidate, seg) ? right : left);
+                leftGetsAny = leftGetsAny || SplitPoint(candidate, seg) || !GoesRight(candidate, seg);
             }
             const std::int64_t cost = std::max(right, left) + SplitFactor * splits;
-            if ((along.x != 0 || along.y != 0) && right > 0 && left > 0 && cost < bestCost) {
+            if ((along.x != 0 || along.y != 0) && right > 0 && leftGetsAny && cost < bestCost) {
                 best = &candidate;
                 bestCost = cost;
             }

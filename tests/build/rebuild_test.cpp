@@ -62,14 +62,14 @@ TEST_F(Rebuild, GivesTheBytesOfAnIndependentBuilderOnFreedoom)
         std::array<std::size_t, 4> counts;
         std::array<std::uint32_t, 5> checksums;
     } levels[] = {
-        {"E1M1", {957, 1516, 606, 605}, {0x3057fd06, 0x3399a9da, 0xf57afdbc, 0xd38843f4, 0xbe70559e}},
+        {"E1M1", {858, 1417, 508, 507}, {0x34c28808, 0xe3ecaca8, 0xd2d6c6e7, 0x27df535f, 0xbe70559e}},
         {"E2M8", {326, 521, 143, 142}, {0x00be7294, 0xb2b03dbe, 0x0dde7107, 0x49f5fbae, 0x927e26e0}},
-        {"E3M5", {1990, 3496, 1075, 1074}, {0x1af86c0f, 0x3314b66f, 0x53bd9b8b, 0xb2a2f7db, 0xe6f8f634}},
-        {"MAP01", {1080, 1901, 633, 632}, {0x3037df87, 0x9643b6dd, 0xc6cae097, 0xb1090e9b, 0x3490a983}},
-        {"MAP07", {528, 920, 306, 305}, {0xc8f19e37, 0x45c69041, 0x5d4763c9, 0x73121451, 0x547ee683}},
-        {"MAP12", {11043, 19024, 6309, 6308}, {0xba100a71, 0x99301890, 0x27098afc, 0x387dd56e, 0xcdc89749}},
-        {"MAP20", {3504, 5736, 2145, 2144}, {0xa7c163b0, 0x4c066c8e, 0x852245be, 0x0839bf5f, 0x728db10b}},
-        {"MAP30", {348, 557, 209, 208}, {0xd7257d20, 0xeded8746, 0x913b5c90, 0x345ecc13, 0xa3c1f21c}},
+        {"E3M5", {1990, 3496, 1075, 1074}, {0xc25f12bd, 0x1566ab40, 0x150c2ccf, 0x86faa20c, 0xe6f8f634}},
+        {"MAP01", {1016, 1837, 568, 567}, {0x0297486e, 0xe7d5e318, 0x241c7048, 0xb61c0825, 0x3490a983}},
+        {"MAP07", {528, 920, 306, 305}, {0x0dbfef19, 0x855a76cd, 0x5d4763c9, 0x792db9e4, 0x547ee683}},
+        {"MAP12", {10651, 18632, 5915, 5914}, {0x355d32a9, 0xb9aa200f, 0xe361b9f5, 0x6de92641, 0xcdc89749}},
+        {"MAP20", {3284, 5516, 1925, 1924}, {0xfb361bbc, 0xe2ea52fc, 0xdaf498cb, 0x557a4cdd, 0x728db10b}},
+        {"MAP30", {331, 540, 191, 190}, {0x8563c1f5, 0xc9440c6f, 0x0dd72175, 0x130725dd, 0xa3c1f21c}},
     };
     const std::string names[] = {"VERTEXES", "SEGS", "SSECTORS", "NODES", "BLOCKMAP"};
     const std::size_t recordSizes[] = {4, 12, 4, 28};
@@ -145,6 +145,71 @@ TEST_F(Rebuild, PutsEveryPointInTheSectorThatItsLineDefsEnclose)
     }
 }
 
+// How far the point lies on the wrong side of the line: on the left of it when it should be on the right.
+double DistanceOnTheLeft(MapPoint point, MapPoint from, MapPoint along)
+{
+    const double right =
+        static_cast<double>(point.x - from.x) * along.y - static_cast<double>(point.y - from.y) * along.x;
+    return -right / std::hypot(along.x, along.y);
+}
+
+// The game draws every seg where its Vertices lie, and sorts points by partitions that should follow the walls.
+void ExpectSegsOnTheirWallsAndSides(const NodeTree& tree)
+{
+    struct Above {
+        const Node* node;
+        bool right;
+    };
+    std::vector<Above> path;
+    double worstOffWall = 0, worstWrongSide = 0;
+    const auto checkSSector = [&](int number) {
+        const SSector& sSector = tree.sSectors[number];
+        for (const Seg& seg : std::span(tree.segs.begin() + sSector.firstSeg, sSector.segCount)) {
+            const LineDef& lineDef = LevelLineDefs[seg.lineDef];
+            for (const MapPoint end : {seg.from, seg.to}) {
+                const double off = DistanceOnTheLeft(end, StartOf(lineDef), EndOf(lineDef) - StartOf(lineDef));
+                worstOffWall = std::max(worstOffWall, std::abs(off));
+                for (const Above& above : path) {
+                    const double left = DistanceOnTheLeft(end, above.node->start, above.node->direction);
+                    worstWrongSide = std::max(worstWrongSide, above.right ? left : -left);
+                }
+            }
+        }
+    };
+    const auto walk = [&](const auto& self, int child) -> void {
+        if (child & Node::SSectorChild)
+            return checkSSector(child & ~Node::SSectorChild);
+        path.push_back({&tree.nodes[child], true});
+        self(self, tree.nodes[child].right.child);
+        path.back().right = false;
+        self(self, tree.nodes[child].left.child);
+        path.pop_back();
+    };
+    walk(walk, tree.NodeCount() - 1);
+    EXPECT_LE(worstOffWall, 1);
+    EXPECT_LE(worstWrongSide, 1);
+}
+
+TEST_F(Rebuild, CutsEverySegOnItsWallAndLeavesItOnItsSideOfEveryPartition)
+{
+    // Cut after cut, the walls of these once walked up to 122 units off their lines.
+    const struct {
+        const std::string& mainWad;
+        const char* level;
+    } levels[] = {{Freedoom1, "E1M1"}, {Freedoom2, "MAP12"}, {Freedoom2, "MAP17"}, {Freedoom1, "E4M7"}};
+    for (const auto& [mainWad, level] : levels) {
+        SCOPED_TRACE(level);
+        LoadMainWad(mainWad);
+        OpenLevel(level);
+        const NodeTree tree = CreateNodes();
+        ExpectSegsOnTheirWallsAndSides(tree);
+        if (std::string_view(level) == "E4M7") {
+            // 8.7 units from a wall, where the player once stood under the floor of the next room.
+            EXPECT_EQ(SectorByNodes(tree, {-2303, -1524}), 218);
+        }
+    }
+}
+
 TEST_F(Rebuild, GivesLevelsThatTheGamePlays)
 {
     for (const auto& [mainWad, level] : {std::pair{Freedoom1, "E1M1"}, std::pair{Freedoom2, "MAP07"}}) {
@@ -185,8 +250,8 @@ TEST_F(Rebuild, TakesNoShortcutThatChangesTheResult)
 }
 
 // Straight diagonal walls of many pieces, crossed by short lines near the ends of pieces and between them. Collinear
-// pieces divide the other segs alike, so the first of them wins the tie, but a crossing that truncates to the end of a
-// crossing line splits nothing.
+// pieces divide the other segs alike, so the first of them wins the tie, and a line that passes within half a unit of
+// the end of a crossing line leaves that line whole.
 void DrawCrossedWalls(std::mt19937& random)
 {
     const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
