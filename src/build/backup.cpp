@@ -89,6 +89,23 @@ WriteError RenameError(const fs::path& from, const fs::path& to)
     return WriteError{Format("Could not rename \"%s\" to \"%s\": %s", from.string(), to.string(), SystemErrorText())};
 }
 
+// The save gives the open WAD new names, which change its status time; that alone must not make the next save take it
+// for a file that another program wrote.
+class StatusTimeOfOwnNames {
+public:
+    explicit StatusTimeOfOwnNames(WadFile* wad) : Wad(wad && !ChangedSinceOpened(*wad) ? wad : nullptr) {}
+    ~StatusTimeOfOwnNames()
+    {
+        if (Wad)
+            Wad->stream.KeepUnchangedAfterOwnNames();
+    }
+    StatusTimeOfOwnNames(const StatusTimeOfOwnNames&) = delete;
+    StatusTimeOfOwnNames& operator=(const StatusTimeOfOwnNames&) = delete;
+
+private:
+    WadFile* Wad;
+};
+
 // Unless it was opened through another hard link, which still leads to it.
 void FollowToBackup(WadFile* wad, const fs::path& backup)
 {
@@ -98,12 +115,15 @@ void FollowToBackup(WadFile* wad, const fs::path& backup)
     }
 }
 
-// The old file keeps its name until the new one takes it over.
+// The old file keeps its name until the new one takes it over. Another save may put a file of its own under the name
+// meanwhile, which then stays.
 void CommitBesideLink(OutputFile& file, const fs::path& backup)
 {
-    if (file.Commit())
+    if (file.CommitIfStill(backup))
         return;
-    std::string message = CommitError(file.Target()).what();
+    std::string message =
+        NameWasTaken() ? Format("Could not replace \"%s\": another program saved it meanwhile", file.Target().string())
+                       : CommitError(file.Target()).what();
     if (!RemoveFile(backup))
         message += Format("\nIts backup \"%s\", a second name of the old file, could not be removed: %s",
                           backup.string(), SystemErrorText());
@@ -132,6 +152,7 @@ std::optional<fs::path> CommitWithBackup(OutputFile& file, std::string_view leve
 {
     const fs::path target = file.Target();
     WadFile* const openWad = FindOpenWad(target);
+    const StatusTimeOfOwnNames ownNames(openWad);
     const Contents contents = ContentsOf(target, levelName);
     if (contents == Contents::Nothing || (contents == Contents::OnlyTheLevel && !openWad)) {
         if (!file.Commit())

@@ -18,7 +18,9 @@ namespace varlow {
 // Throws WriteError, whose text names the file and the system's reason, with every file back where it was; a second
 // name of the old file that could not be removed again is named too. Even if the program is killed meanwhile, no file
 // is lost, and the place holds the old file or the new one at every moment, wherever the file system has hard links.
-// Returns the backup when the file that gave way held more than the level: the backup alone keeps the rest now.
+// A file that another program puts into the place while the old one is being backed up stays there, and this save
+// fails, wherever the file system can also swap two names in one step. Returns the backup when the file that gave way
+// held more than the level: the backup alone keeps the rest now.
 std::optional<std::filesystem::path> CommitWithBackup(OutputFile& file, std::string_view levelName);
 
 } // namespace varlow

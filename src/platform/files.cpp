@@ -144,10 +144,45 @@ std::optional<int> LockBeside(int descriptor, const fs::path& beside)
     return fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
 }
 
-std::int64_t ModifiedNanoseconds(const struct stat& status)
+std::int64_t Nanoseconds(const timespec& time)
 {
     constexpr std::int64_t NanosecondsPerSecond = 1'000'000'000;
-    return status.st_mtim.tv_sec * NanosecondsPerSecond + status.st_mtim.tv_nsec;
+    return time.tv_sec * NanosecondsPerSecond + time.tv_nsec;
+}
+
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> IdentityOf(const fs::path& name)
+{
+    struct stat status {};
+    return stat(name.c_str(), &status) == 0 ? std::optional(Identity{status.st_dev, status.st_ino}) : std::nullopt;
+}
+
+// Linux says EINVAL where the file system cannot swap two names; older kernels and some file systems say the others.
+bool ExchangeRefused()
+{
+    return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP;
+}
+
+enum class Exchange { Refused, Failed, Done, OtherFile, OtherFileStuck };
+
+// Swaps the names of `from` and `to`, and back again unless `from` then names the file that was expected at `to`.
+// Only once the names are swapped is it certain which file gives way.
+template <class IsExpected>
+Exchange ExchangeIfStill(const fs::path& from, const fs::path& to, IsExpected isExpected)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0)
+        return ExchangeRefused() ? Exchange::Refused : Exchange::Failed;
+    if (isExpected(from))
+        return Exchange::Done;
+    const bool back = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0;
+    SyncFolder(to.parent_path());
+    errno = EEXIST;
+    return back ? Exchange::OtherFile : Exchange::OtherFileStuck;
 }
 
 bool LeavesTooFewDescriptors(int descriptor)
@@ -224,17 +259,21 @@ bool LinkFile(const fs::path& existing, const fs::path& newName)
 
 bool ReplaceIfStill(const fs::path& from, const fs::path& to, const InputFile& expected)
 {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0)
-        return errno == EINVAL && expected.IsNamedBy(to) && RenameFile(from, to);
-    // Only once the names are swapped is it certain which file gives way.
-    if (!expected.IsNamedBy(from)) {
-        renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE);
+    const auto isExpected = [&](const fs::path& name) { return expected.IsNamedBy(name); };
+    switch (ExchangeIfStill(from, to, isExpected)) {
+    case Exchange::Refused:
+        if (!isExpected(to)) {
+            errno = EEXIST;
+            return false;
+        }
+        return RenameFile(from, to);
+    case Exchange::Done:
+        RemoveFile(from);
         SyncFolder(to.parent_path());
+        return true;
+    default:
         return false;
     }
-    RemoveFile(from);
-    SyncFolder(to.parent_path());
-    return true;
 }
 
 bool RemoveFile(const fs::path& name)
@@ -267,7 +306,7 @@ std::optional<InputFile> InputFile::Open(const fs::path& name)
         errno = EMFILE;
         return std::nullopt;
     }
-    file.Opened = {status.st_size, ModifiedNanoseconds(status)};
+    file.Opened = {status.st_size, Nanoseconds(status.st_mtim), Nanoseconds(status.st_ctim)};
     return file;
 }
 
@@ -319,7 +358,14 @@ std::optional<InputFile::Stamp> InputFile::CurrentStamp() const
     struct stat status {};
     if (fstat(Descriptor, &status) != 0)
         return std::nullopt;
-    return Stamp{status.st_size, ModifiedNanoseconds(status)};
+    return Stamp{status.st_size, Nanoseconds(status.st_mtim), Nanoseconds(status.st_ctim)};
+}
+
+void InputFile::KeepUnchangedAfterOwnNames()
+{
+    const std::optional<Stamp> now = CurrentStamp();
+    if (now && now->size == Opened.size && now->modified == Opened.modified)
+        Opened = *now;
 }
 
 std::optional<OutputFile> OutputFile::Create(const fs::path& name)
@@ -411,10 +457,45 @@ bool OutputFile::Commit()
 {
     if (!Close() || !RenameFile(Beside, Place))
         return false;
+    LeaveBeside();
+    return true;
+}
+
+void OutputFile::LeaveBeside()
+{
     Beside.clear();
     if (Lock != NoDescriptor)
         close(std::exchange(Lock, NoDescriptor));
-    return true;
+}
+
+bool OutputFile::CommitIfStill(const fs::path& sameFile)
+{
+    if (!Close())
+        return false;
+    const std::optional<Identity> expected = IdentityOf(sameFile);
+    if (!expected)
+        return false;
+    const auto isExpected = [&](const fs::path& name) { return IdentityOf(name) == expected; };
+    switch (ExchangeIfStill(Beside, Place, isExpected)) {
+    case Exchange::Refused:
+        if (!isExpected(Place)) {
+            errno = EEXIST;
+            return false;
+        }
+        return Commit();
+    case Exchange::Done:
+        // What gave way lives on under `sameFile`.
+        RemoveFile(Beside);
+        SyncFolder(Place.parent_path());
+        LeaveBeside();
+        return true;
+    case Exchange::OtherFileStuck:
+        // The other program's file is beside the place now, and must not go with this one.
+        Beside.clear();
+        return false;
+    default:
+        return false;
+    }
 }
 
 } // namespace varlow

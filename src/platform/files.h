@@ -35,7 +35,8 @@ bool LinkFile(const std::filesystem::path& existing, const std::filesystem::path
 // is replaced.
 bool ReplaceIfStill(const std::filesystem::path& from, const std::filesystem::path& to, const InputFile& expected);
 bool RemoveFile(const std::filesystem::path& name);
-// Whether the last of these calls failed because the name that it was to give belongs to a file already.
+// Whether the last of these calls failed because the name that it was to give belongs to a file already, or to another
+// file than the one that was to give way.
 bool NameWasTaken();
 
 // An open file stays readable when it is renamed or replaced.
@@ -54,14 +55,20 @@ public:
     bool ReadAt(std::int64_t offset, std::span<std::uint8_t> buffer) const;
     // Whether the name resolves to this very file, through whatever links.
     bool IsNamedBy(const std::filesystem::path& name) const;
-    // Whether its size or the time at which it was last written differ from when it was opened.
+    // Whether its size, the time at which it was last written or the time at which its status last changed differ from
+    // when it was opened. A program that writes into a file can put the first two back, but not the third.
     bool ChangedSinceOpened() const;
+    // Each link, rename or removal of a name of the file changes its status time too. After such changes of this
+    // program's own, made while it was unchanged, the file counts as unchanged again, unless its size or the time at
+    // which it was last written differ meanwhile.
+    void KeepUnchangedAfterOwnNames();
 
 private:
     // What tells that a file has been written.
     struct Stamp {
         std::int64_t size = 0;
-        std::int64_t modified = 0; // in nanoseconds
+        std::int64_t modified = 0;      // in nanoseconds
+        std::int64_t statusChanged = 0; // in nanoseconds
         bool operator==(const Stamp&) const = default;
     };
 
@@ -96,9 +103,15 @@ public:
     bool Close();
     // Closes the file if that is still to do, and renames it to its place.
     bool Commit();
+    // The same, but only while its place still holds the file that `sameFile` names as well, which then gives way.
+    // Otherwise the file at the place stays, and NameWasTaken() is true. Where the file system cannot swap two names in
+    // one step, a file that takes the place at the moment of the rename is replaced.
+    bool CommitIfStill(const std::filesystem::path& sameFile);
 
 private:
     OutputFile(int descriptor, int lock, std::filesystem::path beside, std::filesystem::path place);
+    // Once the file has taken its place.
+    void LeaveBeside();
 
     int Descriptor;
     // Keeps the file beside its place locked until it is gone from there, also after Close.

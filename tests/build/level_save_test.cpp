@@ -33,16 +33,22 @@ std::map<std::string, Data> FolderContents()
     return contents;
 }
 
-// All that a failed save must leave alone.
-auto Everything()
+// All that a failed save must leave alone in memory.
+auto InMemory()
 {
     std::vector<std::tuple<std::string, fs::path, Data>> lumps;
     for (const MasterDirEntry& entry : MasterDirectory) {
         const Bytes data = ReadLump(entry);
         lumps.emplace_back(entry.file->fileName, entry.file->path, Data(data.begin(), data.end()));
     }
-    return std::tuple(FolderContents(), lumps, OpenWadList.size(), LevelName, LevelVertices, LevelChanged,
-                      LevelGeometryChanged, StoredMapFitsLevel, LevelMinX, LevelMaxX, LevelMinY, LevelMaxY);
+    return std::tuple(lumps, OpenWadList.size(), LevelName, LevelVertices, LevelChanged, LevelGeometryChanged,
+                      StoredMapFitsLevel, LevelMinX, LevelMaxX, LevelMinY, LevelMaxY);
+}
+
+// And on the disk.
+auto Everything()
+{
+    return std::tuple_cat(std::tuple(FolderContents()), InMemory());
 }
 
 class LevelSave : public SaveTest {
@@ -323,6 +329,68 @@ TEST_F(LevelSave, NeverReplacesABackupThatAnotherSaveMadeMeanwhile)
         EXPECT_EQ(ReadWad("my.wad").front().name, "MAP02");
         EXPECT_EQ(ReadWad(FindLumpEntry("MAP03")->file->path), SeveralLevels);
         EXPECT_EQ(fs::exists(taken) ? ReadWad(taken) : Lumps(), othersBackup);
+    }
+}
+
+// Another save puts a level of its own under the name after this one has backed up the old file, at the very moment
+// that this one takes the name, whether in one step or, where the file system cannot do that, after a check.
+TEST_F(LevelSave, KeepsTheLevelThatAnotherSaveMadeMeanwhile)
+{
+    const Lumps othersLevel = Level("MAP01", 9);
+    const struct {
+        const char* name;
+        bool exchangeRefused;
+        bool clash;
+    } cases[] = {
+        {"names swapped, nothing in the way", false, false},
+        {"names swapped, another save in the way", false, true},
+        {"no swap on this file system, nothing in the way", true, false},
+        {"no swap on this file system, another save in the way", true, true},
+    };
+    for (const auto& [name, exchangeRefused, clash] : cases) {
+        SCOPED_TRACE(name);
+        PrepareLongestSave();
+        const auto before = InMemory();
+        int renames = 0;
+        bool saved = false;
+        User.ExpectBox(clash ? "Could not replace \"" + (Folder / "my.wad").string() +
+                                   "\": another program saved it meanwhile"
+                             : "kept in its backup");
+        {
+            // The first rename is the one that takes the name.
+            const FileCallHook hook(
+                [&](std::string_view call) {
+                    if (call != "rename" || ++renames != 1)
+                        return true;
+                    if (clash) {
+                        fs::create_hard_link("my.wad", "other.BAK");
+                        WriteWad("other.tmp", "PWAD", othersLevel);
+                        fs::rename("other.tmp", "my.wad");
+                    }
+                    return !exchangeRefused;
+                },
+                EINVAL);
+            saved = SaveLevelFile("my.wad", "MAP02");
+        }
+        EXPECT_EQ(User.Boxes().back().text.starts_with("Could not replace"), clash);
+        EXPECT_EQ(saved, !clash);
+        if (!clash) {
+            EXPECT_EQ(ReadWad("my.wad").front().name, "MAP02");
+            EXPECT_EQ(ReadWad(FindLumpEntry("MAP03")->file->path), SeveralLevels);
+            continue;
+        }
+        EXPECT_EQ(ReadWad("my.wad"), othersLevel);
+        EXPECT_EQ(ReadWad("other.BAK"), SeveralLevels);
+        EXPECT_THAT(FilesIn(), ElementsAre("main.wad", "my.BAK", "my.wad", "other.BAK"));
+        EXPECT_EQ(ReadWad("my.BAK"), Level("MAP02", 4));
+        EXPECT_TRUE(InMemory() == before);
+
+        // The next save keeps the other level as a backup.
+        User.ExpectBox("kept in its backup");
+        ASSERT_TRUE(SaveLevelFile("my.wad", "MAP02"));
+        EXPECT_EQ(ReadWad("my.wad").front().name, "MAP02");
+        EXPECT_EQ(ReadWad("my.BAK"), othersLevel);
+        fs::remove("other.BAK");
     }
 }
 

@@ -4,7 +4,11 @@
 #include "core/messages.h"
 #include "support/game.h"
 
+#include <fstream>
 #include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace varlow::test {
 namespace {
@@ -107,6 +111,16 @@ TEST_F(LevelWriter, OffersARebuildWheneverTheStoredStructuresNoLongerFit)
              WriteWad("patch.wad", "PWAD", RoomLevel("MAP05"));
              std::filesystem::last_write_time("patch.wad", written + std::chrono::seconds(1));
          }},
+        {"its file written into in place, with its time put back",
+         [&] {
+             openEdited([](Lumps&) {});
+             const auto written = std::filesystem::last_write_time("patch.wad");
+             std::fstream file("patch.wad", std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(WadHeaderSize);
+             file.put('\x5A');
+             file.close();
+             std::filesystem::last_write_time("patch.wad", written);
+         }},
         {"its file replaced",
          [&] {
              openEdited([](Lumps&) {});
@@ -154,6 +168,56 @@ TEST_F(LevelWriter, BuildsTheMapAnewWhenItsFileWasRewrittenInPlaceSinceItWasOpen
     User.ExpectBox(RebuildQuestion, Answer::Yes);
     ASSERT_TRUE(WriteLevelWad("MAP01.wad", "MAP01"));
     EXPECT_TRUE(GamePlays("MAP01", Freedoom2, {"MAP01.wad"}));
+}
+
+// The saves give the files that they back up new names, which changes the time of their last change of status.
+TEST_F(LevelWriter, AsksNothingAtTheNextSaveAfterItsOwn)
+{
+    OpenAsPatch(RoomLevel("MAP01") + RoomLevel("MAP03"));
+    for (const char* level : {"MAP01", "MAP03"}) {
+        SCOPED_TRACE(level);
+        OpenLevel(level);
+        LevelThings[0].x = 64;
+        LevelChanged = true;
+        const std::size_t boxes = User.Boxes().size();
+        User.ExpectBox("kept in its backup");
+        ASSERT_TRUE(WriteLevelWad("patch.wad", level));
+        EXPECT_EQ(User.Boxes().size(), boxes + 1);
+    }
+}
+
+// A second editor cannot tell the new names that the first one's save gave the file from a rewrite, whatever name it
+// opened the file by.
+TEST_F(LevelWriter, AsksAgainInAnotherEditorThatHasTheFileOpen)
+{
+    for (const char* name : {"patch.wad", "same.wad"}) {
+        SCOPED_TRACE(name);
+        for (const char* file : {"patch.wad", "patch.BAK", "same.wad", "saved.wad"})
+            std::filesystem::remove(file);
+        WriteWad("patch.wad", "PWAD", RoomLevel("MAP01"));
+        std::filesystem::create_hard_link("patch.wad", "same.wad");
+        LoadMainWad("main.wad");
+        LoadPatchWad(name);
+        OpenLevel("MAP01");
+        const std::size_t boxes = User.Boxes().size();
+
+        const pid_t other = fork();
+        if (other == 0) {
+            LevelThings[0].x = 32;
+            LevelChanged = true;
+            const bool saved = WriteLevelWad("patch.wad", "MAP01");
+            _exit(saved && User.Boxes().size() == boxes ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(other, &status, 0), other);
+        ASSERT_EQ(status, 0);
+
+        LevelThings[0].x = 64;
+        LevelChanged = true;
+        User.ExpectBox(RebuildQuestion, Answer::Yes);
+        ASSERT_TRUE(WriteLevelWad("saved.wad", "MAP01"));
+        EXPECT_EQ(User.Boxes().size(), boxes + 1);
+    }
 }
 
 TEST_F(LevelWriter, WritesLumpsThatNeverExistedEmptyWhenTheRebuildIsDeclined)
