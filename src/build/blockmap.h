@@ -8,9 +8,10 @@ namespace varlow {
 // The furthest word at which the game itself finds a list: it reads the offsets as signed 16-bit words.
 constexpr int GameBlockmapReach = 32767;
 
-// The furthest east or north of the origin at which the game finds walls: it takes positions relative to the origin in
-// 16.16 fixed point.
-constexpr int GameBlockmapExtent = 32767;
+// The furthest east or north of the origin at which the game's walls hold. It takes positions relative to the origin in
+// 16.16 fixed point, and looks up the blocks where a thing's box will be after its next step: a running player's step
+// takes it up to 15 units further, and once that passes 32767 units the thing finds no walls at all.
+constexpr int GameBlockmapExtent = 32753;
 
 // What of a BLOCKMAP the game can reach.
 struct BlockmapReach {

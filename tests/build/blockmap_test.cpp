@@ -175,25 +175,23 @@ TEST_F(Blockmap, ListsALineDefThatCrossesOnlyTheLastUnitOfABlock)
     }
 }
 
-TEST_F(Blockmap, WarnsOnceOfALevelThatReachesBeyondWhereTheGameFindsWalls)
+TEST_F(Blockmap, WarnsOfALevelThatReachesBeyondWhereTheGamesWallsHold)
 {
-    // Corridors 256 units wide of 1000-unit walls. From x or y -20000 to 20000, a Vertex lies 40,064 units beyond the
-    // origin; from -16000 to 16000 none lies further than 32,064.
+    // A wall far west puts the corner at -32768. In the game, a player who runs into a wall 32,753 units east or north
+    // of the corner always stops there; at 32,754 some runs go through it.
     std::size_t warnings = 0;
     for (const bool northward : {false, true}) {
-        for (const int length : {32000, 40000}) {
-            SCOPED_TRACE(testing::Message() << length << (northward ? " north" : " east"));
+        for (const int reach : {32753, 32754}) {
+            SCOPED_TRACE(testing::Message() << reach << (northward ? " north" : " east"));
             const auto turned = [&](MapPoint point) { return northward ? MapPoint{point.y, point.x} : point; };
+            const int wall = -32768 + reach;
             RemoveAllLines();
-            for (int x = -length / 2; x < length / 2; x += 1000) {
-                AddLine(turned({x, 0}), turned({x + 1000, 0}));
-                AddLine(turned({x + 1000, 256}), turned({x, 256}));
-            }
-            AddLine(turned({-length / 2, 256}), turned({-length / 2, 0}));
-            AddLine(turned({length / 2, 0}), turned({length / 2, 256}));
-            if (length > 32000) {
+            AddLine(turned({-32704, 0}), turned({-32704, 64}));
+            AddLine(turned({wall - 512, 0}), turned({wall, 0}));
+            AddLine(turned({wall, 0}), turned({wall, 128}));
+            if (reach > 32753) {
                 ++warnings;
-                User.ExpectBox("it reaches more than 32767 units east or north of the corner of its BLOCKMAP");
+                User.ExpectBox("it reaches more than 32753 units east or north of the corner of its BLOCKMAP");
             }
             SaveAndDecode();
             EXPECT_EQ(User.Boxes().size(), warnings);
