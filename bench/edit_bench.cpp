@@ -7,6 +7,7 @@
 #include "edit/hit_test.h"
 #include "edit/object_store.h"
 #include "edit/related_objects.h"
+#include "edit/topology.h"
 #include "edit/transforms.h"
 
 #include <functional>
@@ -97,6 +98,13 @@ void MergeCopyOfAllLineDefs(benchmark::State& state)
     Repeat(state, VerticesOfLineDefs(copies), AutoMerge);
 }
 
+// Each split is measured against every wall and Vertex, and against the splits before it.
+void SplitAllLineDefs(benchmark::State& state)
+{
+    OpenLevel(state);
+    Repeat(state, SelectAll(LineDefs), [](const Selection& all) { AddMidVertices(all); });
+}
+
 // Under the real progress dialog.
 void Verify(benchmark::State& state, bool (*check)())
 {
@@ -120,6 +128,7 @@ BENCHMARK_IN_EACH_MODE(PickInEmptySpace);
 BENCHMARK(MergeDroppedVertex)->Apply(OnSmallAndLargeLevel);
 BENCHMARK(MergeAllVertices)->Apply(OnSmallAndLargeLevel);
 BENCHMARK(MergeCopyOfAllLineDefs)->Apply(OnSmallAndLargeLevel);
+BENCHMARK(SplitAllLineDefs)->Apply(OnSmallAndLargeLevel);
 BENCHMARK_CAPTURE(Verify, ClosedSectors, VerifyClosedSectors)->Apply(OnSmallAndLargeLevel);
 BENCHMARK_CAPTURE(Verify, CrossReferences, VerifyCrossReferences)->Apply(OnSmallAndLargeLevel);
 BENCHMARK_CAPTURE(Verify, MissingTextures, VerifyMissingTextures)->Apply(OnSmallAndLargeLevel);

@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace varlow {
 
@@ -26,18 +29,143 @@ bool JoinLineDefsAt(int vertex)
     return true;
 }
 
+MapPoint NewVertexOf(int lineDef)
+{
+    return SnappedToVertexGrid(MidpointOf(LevelLineDefs[lineDef]));
+}
+
+std::int64_t Cross(MapPoint one, MapPoint other)
+{
+    return std::int64_t{one.x} * other.y - std::int64_t{one.y} * other.x;
+}
+
+std::int64_t Dot(MapPoint one, MapPoint other)
+{
+    return std::int64_t{one.x} * other.x + std::int64_t{one.y} * other.y;
+}
+
+// -1, 0 or 1: whether the point lies right of the way from one point to another, on its line, or left of it.
+int Turn(MapPoint from, MapPoint to, MapPoint point)
+{
+    const std::int64_t cross = Cross(to - from, point - from);
+    return (cross > 0) - (cross < 0);
+}
+
+// Ends included. The segment may have no length.
+bool LiesOn(MapPoint point, MapPoint from, MapPoint to)
+{
+    if (from == to)
+        return point == from;
+    const MapPoint along = to - from;
+    const MapPoint toPoint = point - from;
+    return Cross(along, toPoint) == 0 && Dot(toPoint, along) >= 0 && Dot(toPoint, along) <= Dot(along, along);
+}
+
+// Whether a half of a split, from an end of the LineDef to its new Vertex, has a point in common with a wall, other
+// than that end when the wall ends there too.
+bool HalfMeets(MapPoint end, MapPoint middle, MapPoint wallFrom, MapPoint wallTo)
+{
+    if (wallTo == end)
+        std::swap(wallFrom, wallTo);
+    if (wallFrom == end)
+        return wallTo != end && (LiesOn(wallTo, end, middle) || LiesOn(middle, end, wallTo));
+    if (Turn(end, middle, wallFrom) * Turn(end, middle, wallTo) < 0 &&
+        Turn(wallFrom, wallTo, end) * Turn(wallFrom, wallTo, middle) < 0)
+        return true;
+    return LiesOn(wallFrom, end, middle) || LiesOn(wallTo, end, middle) || LiesOn(end, wallFrom, wallTo) ||
+           LiesOn(middle, wallFrom, wallTo);
+}
+
+// Whether the point lies in the triangle between a LineDef and the two halves that bend it, edges included. A bend
+// that touches nothing can still pass over a corner of another Sector, and take that corner's walls to its other side.
+bool WithinBend(MapPoint point, MapPoint start, MapPoint middle, MapPoint end)
+{
+    const int bend = Turn(start, middle, end);
+    return bend != 0 && Turn(start, middle, point) != -bend && Turn(middle, end, point) != -bend &&
+           Turn(end, start, point) != -bend;
+}
+
 // The grid can put the middle of a short LineDef onto one of its ends, which would leave a wall of no length, or
 // beyond one, which would fold the two halves onto each other. A Vertex a little off a slanting wall only bends it.
 bool NewVertexLiesBetweenEnds(int number)
 {
     const LineDef& lineDef = LevelLineDefs[number];
     const MapPoint along = EndOf(lineDef) - StartOf(lineDef);
-    const MapPoint toMiddle = SnappedToVertexGrid(MidpointOf(lineDef)) - StartOf(lineDef);
-    const auto dot = [](MapPoint one, MapPoint other) {
-        return std::int64_t{one.x} * other.x + std::int64_t{one.y} * other.y;
-    };
-    return dot(toMiddle, along) > 0 && dot(toMiddle, along) < dot(along, along);
+    const MapPoint toMiddle = NewVertexOf(number) - StartOf(lineDef);
+    return Dot(toMiddle, along) > 0 && Dot(toMiddle, along) < Dot(along, along);
 }
+
+// The bend that the grid gives a split must not take a wall into other walls or Vertices, which would leave Sectors
+// open. Each split is measured against the level as the splits before it in the same selection will have left it.
+class SplitPlan {
+public:
+    // Why the LineDef cannot be split, or nothing.
+    std::optional<std::string> Obstacle(int lineDef) const
+    {
+        const MapPoint start = StartOf(LevelLineDefs[lineDef]);
+        const MapPoint end = EndOf(LevelLineDefs[lineDef]);
+        const MapPoint middle = NewVertexOf(lineDef);
+        MapBox reach = MapBox::Between(start, end);
+        reach.Widen(middle);
+
+        for (int vertex = 0; vertex < VertexCount() + std::ssize(Planned); ++vertex) {
+            const MapPoint point = VertexAt(vertex);
+            if (point == middle)
+                return Format("its new Vertex would lie on Vertex #%d", vertex);
+            if (point == start || point == end)
+                continue;
+            if (LiesOn(point, start, middle) || LiesOn(point, middle, end))
+                return Format("its halves would pass through Vertex #%d", vertex);
+            if (WithinBend(point, start, middle, end))
+                return Format("its bend would pass over Vertex #%d", vertex);
+        }
+        for (int wall = 0; wall < LineDefCount() + std::ssize(Planned); ++wall) {
+            if (wall == lineDef)
+                continue;
+            const auto [from, to] = WallAt(wall);
+            // The other would stay straight, and open a sliver between the two.
+            if ((from == start && to == end) || (from == end && to == start))
+                return Format("LineDef #%d lies on it", wall);
+            if (reach.Overlaps(MapBox::Between(from, to)) &&
+                (HalfMeets(start, middle, from, to) || HalfMeets(end, middle, from, to)))
+                return Format("its halves would cross or touch LineDef #%d", wall);
+        }
+        return std::nullopt;
+    }
+
+    void Add(int lineDef)
+    {
+        Planned.push_back({lineDef, NewVertexOf(lineDef)});
+        Halved[lineDef] = Planned.size();
+    }
+
+private:
+    struct Split {
+        int lineDef;
+        MapPoint middle;
+    };
+
+    // The Vertices that the planned splits add come after those of the level, in the order of the splits.
+    MapPoint VertexAt(int vertex) const
+    {
+        return vertex < VertexCount() ? PositionOf(LevelVertices[vertex]) : Planned[vertex - VertexCount()].middle;
+    }
+    // The same holds for the second halves. A split LineDef keeps its first half.
+    std::pair<MapPoint, MapPoint> WallAt(int wall) const
+    {
+        if (wall >= LineDefCount()) {
+            const Split& split = Planned[wall - LineDefCount()];
+            return {split.middle, EndOf(LevelLineDefs[split.lineDef])};
+        }
+        if (Halved[wall] != 0)
+            return {StartOf(LevelLineDefs[wall]), Planned[Halved[wall] - 1].middle};
+        return {StartOf(LevelLineDefs[wall]), EndOf(LevelLineDefs[wall])};
+    }
+
+    std::vector<Split> Planned;
+    // By LineDef: 0, or one more than the number of its split in Planned.
+    std::vector<std::size_t> Halved = std::vector<std::size_t>(LineDefCount());
+};
 
 bool SeparatesSectors(int number)
 {
@@ -115,11 +243,33 @@ bool AddMidVertices(const Selection& lineDefs)
         Refuse("%d LineDefs are too short to be split, LineDef #%d among them: their new Vertices would lie on their "
                "ends.",
                tooShort.Size(), tooShort.Head());
+
+    SplitPlan plan;
+    std::vector<int> blocked;
+    std::string firstObstacle;
+    for (const int lineDef : splittable) {
+        if (std::optional<std::string> obstacle = plan.Obstacle(lineDef)) {
+            if (blocked.empty())
+                firstObstacle = std::move(*obstacle);
+            blocked.push_back(lineDef);
+        } else {
+            plan.Add(lineDef);
+        }
+    }
+    for (const int lineDef : blocked)
+        RemoveFromSelection(splittable, lineDef);
+    if (blocked.size() == 1)
+        Refuse("LineDef #%d cannot be split: %s.", blocked.front(), firstObstacle);
+    else if (blocked.size() > 1)
+        Refuse("%d LineDefs cannot be split, LineDef #%d among them: their halves would run into other LineDefs or "
+               "Vertices.",
+               static_cast<int>(blocked.size()), blocked.front());
+
     if (!HasRoomFor(ObjectKind::Vertices, splittable.Size()) || !HasRoomToSplit(splittable))
         return false;
     for (const int lineDef : splittable)
         SplitLineDef(lineDef, AddVertex(MidpointOf(LevelLineDefs[lineDef])));
-    return tooShort.Empty();
+    return tooShort.Empty() && blocked.empty();
 }
 
 int SplitLineDef(int lineDef, int vertex)

@@ -19,8 +19,9 @@ std::optional<int> FuseVertices(Selection& vertices);
 // LineDefs that would have no length left. The other Vertices are their own survivors.
 void MergeVertices(Selection merged, const std::vector<int>& survivors);
 
-// Splits each LineDef in the middle. One whose new Vertex would not lie between its ends is left alone and reported,
-// and then the result is false, as it is when the level has no room.
+// Splits each LineDef in the middle. One whose new Vertex would not lie between its ends, or whose halves would cross
+// or touch another LineDef or Vertex or bend round one, is left alone and reported, and then the result is false, as it
+// is when the level has no room.
 bool AddMidVertices(const Selection& lineDefs);
 // The LineDef ends at the Vertex, and a copy goes on from there. The caller has made sure that there is room.
 int SplitLineDef(int lineDef, int vertex);

@@ -134,6 +134,12 @@ TEST_F(Dividing, LeavesTheLineDefsWholeWhenItIsRefused)
     LevelVertices[1].y = 8;
     ExpectRefusal("LineDef #0 is too short to be split: its new Vertex would lie on one of its ends.",
                   [] { return DivideSectorAlongLineDefs(2, 0); });
+
+    // The middle of the west wall lands left of it, and its lower half would run through a lone Vertex.
+    LevelVertices[1] = {4, 128};
+    DrawVertex({0, 32});
+    ExpectRefusal("LineDef #0 cannot be split: its halves would pass through Vertex #10.",
+                  [] { return DivideSectorAlongLineDefs(2, 0); });
 }
 
 int Turn(MapPoint a, MapPoint b, MapPoint c)

@@ -1,5 +1,6 @@
 #include "core/level_lumps.h"
 #include "core/master_directory.h"
+#include "edit/checks.h"
 #include "edit/topology.h"
 #include "sketch.h"
 
@@ -59,6 +60,99 @@ TEST_F(Topology, SplittingLeavesAShortLineDefOfARealLevelAloneRatherThanFoldIt)
     User.ExpectBox("LineDef #181 is too short to be split: its new Vertex would lie on one of its ends.");
     EXPECT_FALSE(AddMidVertices({181}));
     EXPECT_TRUE(before.Matches());
+}
+
+// The wall from (4, 4) to (44, 4) would bend down to (24, 0), near the one thing beside it: a wall, or a lone Vertex.
+TEST_F(Topology, SplittingLeavesALineDefAloneWhenItsBendWouldRunIntoAnotherWallOrVertex)
+{
+    const struct {
+        std::vector<MapPoint> beside;
+        std::string refusal;
+    } cases[] = {
+        {{{16, 1}, {32, 1}}, "its halves would cross or touch LineDef #1"},
+        {{{16, 0}, {32, 0}}, "its halves would cross or touch LineDef #1"},
+        {{{4, 4}, {29, -1}}, "its halves would cross or touch LineDef #1"},
+        {{{14, -8}, {14, 2}}, "its halves would pass through Vertex #3"},
+        {{{14, 2}}, "its halves would pass through Vertex #2"},
+        {{{4, 4}, {24, 2}}, "its bend would pass over Vertex #2"},
+        {{{44, 4}, {4, 4}}, "LineDef #1 lies on it"},
+        {{{24, -16}, {24, 0}}, "its new Vertex would lie on Vertex #3"},
+        {{{10, -8}, {10, 2}}, ""},
+        {{{4, 4}, {4, -8}}, ""},
+        {{{4, 4}, {-1, 5}}, ""},
+        {{{16, -8}, {32, -8}}, ""},
+        {{{40, 1}, {40, 1}}, ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::PrintToString(each.beside));
+        FreeLevelObjects();
+        const int sector = DrawSector();
+        const int start = DrawVertex({4, 4});
+        DrawLine(start, DrawVertex({44, 4}), sector);
+        const auto vertexAt = [&](MapPoint point) { return point == MapPoint{4, 4} ? start : DrawVertex(point); };
+        const int from = vertexAt(each.beside.front());
+        if (each.beside.size() == 2)
+            DrawLine(from, vertexAt(each.beside.back()), sector);
+        const LevelMemory before;
+        if (!each.refusal.empty())
+            User.ExpectBox("LineDef #0 cannot be split: " + each.refusal + ".");
+        EXPECT_EQ(AddMidVertices({0}), each.refusal.empty());
+        EXPECT_EQ(before.Matches(), !each.refusal.empty());
+        if (each.refusal.empty()) {
+            EXPECT_EQ(LevelVertices[VertexCount() - 1], (Vertex{24, 0}));
+        }
+    }
+}
+
+// On MAP26 the halves would touch nothing, but pass on the far side of a thin triangle that shares both ends.
+TEST_F(Topology, SplittingLeavesWallsOfRealLevelsAloneRatherThanBendThemOverOthers)
+{
+    LoadMainWad(Freedoom2);
+    const struct {
+        const char* level;
+        int lineDef;
+        MapPoint start;
+        const char* refusal;
+    } cases[] = {
+        {"MAP04", 302, {1964, 404}, "LineDef #302 cannot be split: its halves would cross or touch LineDef #299."},
+        {"MAP26", 1447, {4648, -1840}, "LineDef #1447 cannot be split: its bend would pass over Vertex #923."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.level);
+        ASSERT_TRUE(LoadLevelObjects(each.level));
+        ASSERT_EQ(StartOf(LevelLineDefs[each.lineDef]), each.start);
+        const LevelMemory before;
+        User.ExpectBox(each.refusal);
+        EXPECT_FALSE(AddMidVertices({each.lineDef}));
+        EXPECT_TRUE(before.Matches());
+    }
+
+    // A bend that runs into nothing is made, and every Sector stays closed.
+    ASSERT_TRUE(LoadLevelObjects("MAP04"));
+    ASSERT_EQ(StartOf(LevelLineDefs[16]), (MapPoint{1536, 620}));
+    EXPECT_TRUE(AddMidVertices({16}));
+    EXPECT_EQ(LevelVertices[VertexCount() - 1], (Vertex{1488, 616}));
+    const BoxLog findings;
+    VerifyClosedSectors();
+    EXPECT_THAT(findings.Texts, testing::IsEmpty());
+}
+
+// Two walls from (0, 0) whose new Vertices would both land at (8, 8): the second is measured against the first split.
+TEST_F(Topology, SplittingSaysOnceWhichLineDefsWouldRunIntoOthersAndSplitsTheRest)
+{
+    const int sector = DrawSector();
+    const int corner = DrawVertex({0, 0});
+    DrawLine(corner, DrawVertex({22, 19}), sector);
+    DrawLine(corner, DrawVertex({19, 22}), sector);
+    for (const auto& [start, end] : {std::pair<MapPoint, MapPoint>{{100, 4}, {140, 4}}, {{106, -8}, {106, 3}}}) {
+        const int from = DrawVertex(start);
+        DrawLine(from, DrawVertex(end), sector);
+    }
+    User.ExpectBox("2 LineDefs cannot be split, LineDef #1 among them: their halves would run into other LineDefs or "
+                   "Vertices.");
+    EXPECT_FALSE(AddMidVertices({0, 1, 2}));
+    EXPECT_EQ(EndsOfLineDefs(), (Ends{{0, 7}, {0, 2}, {3, 4}, {5, 6}, {7, 1}}));
+    EXPECT_EQ(LevelVertices[7], (Vertex{8, 8}));
 }
 
 TEST_F(Topology, SplittingSaysOnceWhichLineDefsAreTooShortAndSplitsTheOthers)
