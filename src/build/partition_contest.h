@@ -1,6 +1,6 @@
 // The search for the best partition of one list of segs. A candidate costs the number of segs on its fuller side, plus
-// OptSplitFactor for each seg that it splits and once more if it is diagonal. The cheapest one that has segs on both
-// sides wins, and of equally cheap ones the first in the list, in whatever order they are tried.
+// OptSplitFactor for each seg that straddles its line and once more if it is diagonal. The cheapest one that leaves
+// segs on both sides wins, and of equally cheap ones the first in the list, in whatever order they are tried.
 //
 // Unless the split factor is negative, counting more segs never makes a candidate cheaper. So a count that is still
 // incomplete gives a least cost, and the candidate is dropped as soon as that cannot beat the best so far. The search
