@@ -6,11 +6,6 @@
 namespace varlow {
 namespace {
 
-std::int64_t Cross(MapPoint one, MapPoint other)
-{
-    return std::int64_t{one.x} * other.y - std::int64_t{one.y} * other.x;
-}
-
 // Halves go away from zero.
 std::int64_t RoundedQuotient(std::int64_t numerator, std::int64_t denominator)
 {

@@ -29,8 +29,7 @@ struct Seg {
 // Positive on the right of the partition, negative on its left, and 0 on its line.
 inline std::int64_t SideOfPoint(const Seg& partition, MapPoint point)
 {
-    return std::int64_t{point.x - partition.from.x} * partition.Dy() -
-           std::int64_t{point.y - partition.from.y} * partition.Dx();
+    return Cross(point - partition.from, partition.to - partition.from);
 }
 
 struct SegPlace {

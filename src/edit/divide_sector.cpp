@@ -1,6 +1,7 @@
 #include "edit/divide_sector.h"
 
 #include "edit/facing.h"
+#include "edit/geometry.h"
 #include "edit/hit_test.h"
 #include "edit/islands.h"
 #include "edit/level_limits.h"
@@ -60,17 +61,12 @@ public:
 private:
     enum { LeftOfBack, AgainstBack, RightOfBack, AlongBack };
 
-    static std::int64_t Cross(MapPoint one, MapPoint other)
-    {
-        return std::int64_t{one.x} * other.y - std::int64_t{one.y} * other.x;
-    }
     int HalfOf(MapPoint direction) const
     {
         const std::int64_t cross = Cross(Back, direction);
         if (cross != 0)
             return cross > 0 ? LeftOfBack : RightOfBack;
-        const std::int64_t dot = std::int64_t{Back.x} * direction.x + std::int64_t{Back.y} * direction.y;
-        return dot < 0 ? AgainstBack : AlongBack;
+        return Dot(Back, direction) < 0 ? AgainstBack : AlongBack;
     }
 
     MapPoint Back;

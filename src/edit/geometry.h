@@ -19,6 +19,17 @@ struct MapPoint {
     bool operator==(const MapPoint&) const = default;
 };
 
+// Exact for the differences of any two points of a map. The cross product is positive when `other` turns left of `one`.
+constexpr std::int64_t Cross(MapPoint one, MapPoint other)
+{
+    return std::int64_t{one.x} * other.y - std::int64_t{one.y} * other.x;
+}
+
+constexpr std::int64_t Dot(MapPoint one, MapPoint other)
+{
+    return std::int64_t{one.x} * other.x + std::int64_t{one.y} * other.y;
+}
+
 // All four edges belong to the box.
 struct MapBox {
     int minX = 0;

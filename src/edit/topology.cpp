@@ -1,5 +1,6 @@
 #include "edit/topology.h"
 
+#include "edit/geometry.h"
 #include "edit/level_limits.h"
 #include "edit/object_store.h"
 #include "edit/prompts.h"
@@ -32,16 +33,6 @@ bool JoinLineDefsAt(int vertex)
 MapPoint NewVertexOf(int lineDef)
 {
     return SnappedToVertexGrid(MidpointOf(LevelLineDefs[lineDef]));
-}
-
-std::int64_t Cross(MapPoint one, MapPoint other)
-{
-    return std::int64_t{one.x} * other.y - std::int64_t{one.y} * other.x;
-}
-
-std::int64_t Dot(MapPoint one, MapPoint other)
-{
-    return std::int64_t{one.x} * other.x + std::int64_t{one.y} * other.y;
 }
 
 // -1, 0 or 1: whether the point lies right of the way from one point to another, on its line, or left of it.
