@@ -22,22 +22,13 @@ bool HoldsOnlyLevel(const WadDirectory& directory, std::string_view levelName)
     });
 }
 
-std::optional<WadDirectory> DirectoryOf(const fs::path& path)
-{
-    const std::optional<InputFile> file = InputFile::Open(path);
-    return file ? ReadWadDirectory(*file) : std::nullopt;
-}
-
 // What a file that is in the way holds. One that is no WAD that can be read, such as a text or a WAD cut short, might
 // hold anything.
-enum class Contents { Nothing, OnlyTheLevel, More, Unknown };
+enum class Contents { OnlyTheLevel, More, Unknown };
 
-Contents ContentsOf(const fs::path& target, std::string_view levelName)
+Contents ContentsOf(const InputFile& file, std::string_view levelName)
 {
-    // A file whose name differs in case is not in the way.
-    if (std::error_code ignored; !fs::exists(target, ignored))
-        return Contents::Nothing;
-    const std::optional<WadDirectory> directory = DirectoryOf(target);
+    const std::optional<WadDirectory> directory = ReadWadDirectory(file);
     if (!directory)
         return Contents::Unknown;
     return HoldsOnlyLevel(*directory, levelName) ? Contents::OnlyTheLevel : Contents::More;
@@ -115,18 +106,45 @@ void FollowToBackup(WadFile* wad, const fs::path& backup)
     }
 }
 
-// The old file keeps its name until the new one takes it over. Another save may put a file of its own under the name
-// meanwhile, which then stays.
-void CommitBesideLink(OutputFile& file, const fs::path& backup)
+// A file that a save moved under a hidden name, and could not give back the name that it had, gets a backup's name.
+NameOfItsOwn BackupNameFor(const fs::path& target)
 {
-    if (file.CommitIfStill(backup))
-        return;
-    std::string message =
-        NameWasTaken() ? Format("Could not replace \"%s\": another program saved it meanwhile", file.Target().string())
-                       : CommitError(file.Target()).what();
-    if (!RemoveFile(backup))
+    return [target](const fs::path& hidden) -> std::optional<fs::path> {
+        const auto [name, moved] = TakeFreeBackupName(
+            target, [&](const fs::path&, const fs::path& backup) { return MoveToFreeName(hidden, backup); });
+        return moved ? std::optional(name) : std::nullopt;
+    };
+}
+
+WriteError TakenError(const fs::path& target)
+{
+    return WriteError{Format("Could not replace \"%s\": another program saved it meanwhile", target.string())};
+}
+
+// The old file keeps its name until the new one takes it over. Another save may put a file of its own under the name
+// meanwhile, which then stays. Returns where the old file is kept.
+fs::path CommitBesideLink(OutputFile& file, const InputFile& old, const fs::path& backup, Backup& result)
+{
+    const CommitOutcome outcome = file.CommitIfStill(old, backup, BackupNameFor(file.Target()));
+    if (outcome.committed) {
+        result.othersFileKeptAs = outcome.othersFileKeptAs;
+        return outcome.oldFileKeptAs.value_or(backup);
+    }
+    std::string message = NameWasTaken() ? TakenError(file.Target()).what() : CommitError(file.Target()).what();
+    if (outcome.othersFileKeptAs)
+        message += Format("\nIts name leads to yet another file now, and the one that it held is kept as \"%s\".",
+                          outcome.othersFileKeptAs->string());
+    switch (RemoveSecondName(backup, old, BackupNameFor(file.Target()))) {
+    case NameRemoval::LastName:
+        message += Format("\nThe file that it held before is kept as \"%s\".", backup.string());
+        break;
+    case NameRemoval::Failed:
         message += Format("\nIts backup \"%s\", a second name of the old file, could not be removed: %s",
                           backup.string(), SystemErrorText());
+        break;
+    default:
+        break;
+    }
     throw WriteError(message);
 }
 
@@ -146,34 +164,67 @@ fs::path CommitAfterRename(OutputFile& file, const fs::path& target, WadFile* op
     throw stranded;
 }
 
+// A file that holds no more than the level gives way without a backup.
+void CommitInPlaceOf(OutputFile& file, const InputFile& old)
+{
+    const CommitOutcome outcome = file.CommitIfStill(old, {}, BackupNameFor(file.Target()));
+    if (outcome.committed)
+        return;
+    if (!NameWasTaken())
+        throw CommitError(file.Target());
+    std::string message = TakenError(file.Target()).what();
+    if (outcome.othersFileKeptAs)
+        message += Format("\nIts name leads to yet another file now, and the one that it held is kept as \"%s\".",
+                          outcome.othersFileKeptAs->string());
+    throw WriteError(message);
+}
+
 } // namespace
 
-std::optional<fs::path> CommitWithBackup(OutputFile& file, std::string_view levelName)
+Backup CommitWithBackup(OutputFile& file, std::string_view levelName)
 {
     const fs::path target = file.Target();
     WadFile* const openWad = FindOpenWad(target);
     const StatusTimeOfOwnNames ownNames(openWad);
-    const Contents contents = ContentsOf(target, levelName);
-    if (contents == Contents::Nothing || (contents == Contents::OnlyTheLevel && !openWad)) {
-        if (!file.Commit())
+    // Every step below acts on this file, wherever its name leads meanwhile.
+    const std::optional<InputFile> old = InputFile::OpenExactly(target);
+    if (!old) {
+        if (errno != ENOENT)
             throw CommitError(target);
-        return std::nullopt;
+        if (!file.CommitIfFree())
+            throw NameWasTaken() ? TakenError(target) : CommitError(target);
+        return {};
+    }
+    const Contents contents = ContentsOf(*old, levelName);
+    if (contents == Contents::OnlyTheLevel && !openWad) {
+        CommitInPlaceOf(file, *old);
+        return {};
     }
 
     // The old file first takes a free name as well, so that an older backup outlives a save that fails.
     const std::optional<fs::path> olderBackup = ResolveFileName(BackupName(target, 0));
     const std::optional<InputFile> givesWay =
         olderBackup ? OlderBackupThatMayGiveWay(*olderBackup, levelName) : std::nullopt;
-    auto [backup, linked] = TakeFreeBackupName(target, LinkFile);
-    if (linked)
-        CommitBesideLink(file, backup);
-    else
-        backup = CommitAfterRename(file, target, openWad);
+    Backup result;
+    BackupNameTaken link = TakeFreeBackupName(target, LinkFile);
+    // Another save may take the backup's name right after the link. Its file keeps that name, and the old file takes
+    // the next free one. A link that did not reach the old file, because another file had taken the place, stays
+    // as a second name of that file.
+    while (link.taken && !old->IsNamedBy(link.name)) {
+        if (!old->IsNamedBy(target))
+            throw TakenError(target);
+        link = TakeFreeBackupName(target, LinkFile);
+    }
+    const fs::path backup =
+        link.taken ? CommitBesideLink(file, *old, link.name, result) : CommitAfterRename(file, target, openWad);
 
-    if (givesWay && ReplaceIfStill(backup, *olderBackup, *givesWay))
-        backup = *olderBackup;
-    FollowToBackup(openWad, backup);
-    return contents == Contents::More ? std::optional(backup) : std::nullopt;
+    const bool gaveWay = givesWay && ReplaceIfStill(backup, *olderBackup, *givesWay, *old, BackupNameFor(target)) &&
+                         old->IsNamedBy(*olderBackup);
+    const fs::path keptIn = gaveWay ? *olderBackup : backup;
+    FollowToBackup(openWad, keptIn);
+    if (contents == Contents::More)
+        result.restKeptIn = keptIn;
+    return result;
 }
 
 } // namespace varlow

@@ -14,13 +14,22 @@
 
 namespace varlow {
 
+// What became of the files that a commit replaced.
+struct Backup {
+    // The backup, when the file that gave way held more than the level: the backup alone keeps the rest now.
+    std::optional<std::filesystem::path> restKeptIn;
+    // Where a file that another program saved into the place at the same moment is kept, when this save took the
+    // place all the same.
+    std::optional<std::filesystem::path> othersFileKeptAs;
+};
+
 // Puts a complete and closed file into its place. An open WAD that was there stays open under its backup's name.
 // Throws WriteError, whose text names the file and the system's reason, with every file back where it was; a second
 // name of the old file that could not be removed again is named too. Even if the program is killed meanwhile, no file
 // is lost, and the place holds the old file or the new one at every moment, wherever the file system has hard links.
-// A file that another program puts into the place while the old one is being backed up stays there, and this save
-// fails, wherever the file system can also swap two names in one step. Returns the backup when the file that gave way
-// held more than the level: the backup alone keeps the rest now.
-std::optional<std::filesystem::path> CommitWithBackup(OutputFile& file, std::string_view levelName);
+// Every step acts on the old file as it was opened here, not on what its name leads to: a file that another program
+// puts into the place or under a backup's name meanwhile is never removed, and the save fails if the place no longer
+// holds the old file, wherever the file system can also swap two names in one step.
+Backup CommitWithBackup(OutputFile& file, std::string_view levelName);
 
 } // namespace varlow

@@ -10,9 +10,12 @@
 #include "core/log.h"
 #include "core/messages.h"
 #include "core/options.h"
+#include "core/text.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace varlow {
@@ -24,8 +27,11 @@ enum class MapAction { Keep, Rebuild, KeepStale };
 struct SavedMap {
     MapAction action;
     BlockmapReach reach;
-    // The backup that alone holds the rest of what the file held before.
-    std::optional<std::filesystem::path> restKeptIn;
+    Backup backup;
+    // The file as it was written, and its map lumps, for the level to take as its own.
+    std::optional<InputFile> written;
+    std::string writtenError;
+    std::array<Bytes, StoredMapLumpNames.size()> lumps;
 };
 
 std::span<const MasterDirEntry> StoredLumps()
@@ -82,13 +88,8 @@ public:
         WriteHugeBytes(Begin(name), lump.Data());
     }
 
-    // A lump that the stored level lacks stays empty.
-    void CopyStored(std::string_view name)
-    {
-        Begin(name);
-        if (const MasterDirEntry* stored = FindLumpEntry(StoredLumps(), name))
-            CopyFileBytes(File, *stored->file, stored->start, stored->size);
-    }
+    // As it was read with the level. A lump that the stored level lacks stays empty.
+    void CopyStored(std::string_view name) { WriteHugeBytes(Begin(name), StoredMapLump(name)); }
 
     void Finish()
     {
@@ -103,6 +104,17 @@ public:
         if (!File.WriteAt(0, header.Data()) || !File.Close())
             throw WriteError(
                 Format("Error writing to PWAD file \"%s\": %s", File.Target().string(), SystemErrorText()));
+    }
+
+    // Read back from the file while it is still this program's alone.
+    Bytes ReadBack(std::string_view name) const
+    {
+        const auto entry = std::ranges::find_if(Directory, [&](const WadDirEntry& each) { return each.name.Is(name); });
+        Bytes lump(entry->size);
+        if (!File.ReadAt(entry->start, lump))
+            throw WriteError(
+                Format("Error reading from PWAD file \"%s\": %s", File.Target().string(), SystemErrorText()));
+        return lump;
     }
 
 private:
@@ -171,23 +183,35 @@ SavedMap WriteLevelFile(const std::string& fileName, std::string_view levelName)
     else
         WriteMapLumpsStored(lumps, saved.action);
     lumps.Finish();
+    for (std::size_t lump = 0; lump < StoredMapLumpNames.size(); ++lump)
+        saved.lumps[lump] = lumps.ReadBack(StoredMapLumpNames[lump]);
 
-    saved.restKeptIn = CommitWithBackup(*file, levelName);
+    saved.backup = CommitWithBackup(*file, levelName);
+    saved.written = file->TakeWritten();
+    if (!saved.written)
+        saved.writtenError = SystemErrorText();
     return saved;
 }
 
-void AdoptSavedLevel(const std::string& fileName, std::string_view levelName, MapAction action)
+// Through the file that was written: should another file have taken its name since, the next save treats that one as
+// a file that another program wrote.
+void AdoptSavedLevel(const std::string& fileName, std::string_view levelName, SavedMap& saved)
 {
     LevelName = levelName;
     RecomputeLevelBounds();
     LevelChanged = false;
-    LevelGeometryChanged = action == MapAction::KeepStale;
+    LevelGeometryChanged = saved.action == MapAction::KeepStale;
+    StoredMapLumps = std::move(saved.lumps);
 
-    LoadPatchWad(fileName);
+    const std::filesystem::path path =
+        ResolveFileName(fileName).value_or(std::filesystem::absolute(fileName).lexically_normal());
+    const WadFile* adopted = saved.written ? LoadPatchWad(fileName, path, std::move(*saved.written)) : nullptr;
+    if (!saved.written)
+        ShowNotification(NamesFiles, "Error opening \"%s\": %s", ToLower(fileName), saved.writtenError);
     DropUnusedWads();
     // Should the new file not open, the master directory still shows the lumps from before the save.
     const MasterDirEntry* marker = CurrentLevelEntry();
-    StoredMapFitsLevel = !LevelGeometryChanged && marker && marker->file->stream.IsNamedBy(fileName);
+    StoredMapFitsLevel = !LevelGeometryChanged && adopted && marker && marker->file == adopted;
 }
 
 } // namespace
@@ -200,7 +224,7 @@ bool WriteLevelWad(const std::string& fileName, std::string_view levelName)
         SetStatusText("Saving data to \"%s\"...", fileName);
         WriteLog(": Saving data to \"%s\"...\n", fileName);
         saved = WriteLevelFile(fileName, levelName);
-        AdoptSavedLevel(fileName, levelName, saved->action);
+        AdoptSavedLevel(fileName, levelName, *saved);
     } catch (const WriteError& error) {
         ShowNotification(NamesFiles, "%s", error.what());
         return false;
@@ -214,12 +238,16 @@ bool WriteLevelWad(const std::string& fileName, std::string_view levelName)
                          "east or north of the corner of its BLOCKMAP, and beyond that the game finds no walls, so "
                          "players and monsters walk through them.",
                          GameBlockmapExtent);
-    if (saved->restKeptIn)
+    if (const std::optional<std::filesystem::path>& kept = saved->backup.othersFileKeptAs)
+        ShowNotification(NamesFiles,
+                         "Warning: another program saved \"%s\" at the same moment. The level is saved, and the "
+                         "file that the other program saved is kept as \"%s\".",
+                         std::filesystem::path(fileName).filename().string(), kept->filename().string());
+    if (const std::optional<std::filesystem::path>& rest = saved->backup.restKeptIn)
         ShowNotification(NamesFiles,
                          "Warning: \"%s\" now holds only level %s. Its other levels and lumps are kept in its backup "
                          "\"%s\".",
-                         std::filesystem::path(fileName).filename().string(), levelName,
-                         saved->restKeptIn->filename().string());
+                         std::filesystem::path(fileName).filename().string(), levelName, rest->filename().string());
     return true;
 }
 

@@ -10,6 +10,7 @@
 namespace varlow {
 
 std::string LevelName;
+std::array<Bytes, StoredMapLumpNames.size()> StoredMapLumps;
 
 namespace {
 
@@ -17,14 +18,31 @@ using LumpEntries = std::span<const MasterDirEntry>;
 
 constexpr int EmptyLevelReach = 4000;
 
+void ReadStoredMapLumps(LumpEntries lumps)
+{
+    for (std::size_t lump = 0; lump < StoredMapLumpNames.size(); ++lump) {
+        const MasterDirEntry* entry = FindLumpEntry(lumps, StoredMapLumpNames[lump]);
+        StoredMapLumps[lump] = entry ? ReadLump(*entry) : Bytes();
+    }
+}
+
+void ClearStoredMapLumps()
+{
+    for (Bytes& lump : StoredMapLumps)
+        lump.Clear();
+}
+
 LumpEntries BeginLevel(std::string_view name)
 {
     const MasterDirEntry* marker = FindLumpEntry(name);
     if (!marker)
         FatalError("Level \"%s\"data not found", name);
     FreeLevelObjects();
+    ClearStoredMapLumps();
     LevelName = name;
-    return LevelLumps(*marker);
+    const LumpEntries lumps = LevelLumps(*marker);
+    ReadStoredMapLumps(lumps);
+    return lumps;
 }
 
 // False, after telling the user, when there are more records than 16-bit numbers can tell apart.
@@ -139,6 +157,11 @@ bool MapComesFromOneFile(LumpEntries lumps)
 
 } // namespace
 
+const Bytes& StoredMapLump(std::string_view name)
+{
+    return StoredMapLumps.at(std::ranges::find(StoredMapLumpNames, name) - StoredMapLumpNames.begin());
+}
+
 const MasterDirEntry* CurrentLevelEntry()
 {
     return LevelName.empty() ? nullptr : FindLumpEntry(LevelName);
@@ -173,6 +196,7 @@ void CreateEmptyLevel(std::string_view name)
 void CloseLevel()
 {
     FreeLevelObjects();
+    ClearStoredMapLumps();
     RecomputeLevelBounds();
     LevelName.clear();
     LevelChanged = LevelGeometryChanged = StoredMapFitsLevel = false;

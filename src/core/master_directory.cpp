@@ -55,6 +55,17 @@ const WadFile& EnlistPatchWad(WadFile patch)
     return *known = std::move(patch);
 }
 
+const WadFile* AddPatchWad(const std::string& fileName, std::optional<WadFile> opened)
+{
+    if (!opened || IsMainWad(*opened)) {
+        ShowNotification(NamesFiles, "\"%s\" is not a patch WAD file", ToLower(fileName));
+        return nullptr;
+    }
+    const WadFile& patch = EnlistPatchWad(std::move(*opened));
+    MasterDirectory = MergePatchWad(MasterDirectory, patch);
+    return &patch;
+}
+
 } // namespace
 
 void LoadMainWad(const std::string& fileName)
@@ -71,20 +82,23 @@ void LoadMainWad(const std::string& fileName)
     GameKind = RecogniseGame();
 }
 
-void LoadPatchWad(const std::string& fileName)
+const WadFile* LoadPatchWad(const std::string& fileName)
 {
     const LongOperation operation;
-    const std::string shownName = ToLower(fileName);
     // Only a name that finds nothing means that; a file that cannot be opened is reported with the reason.
-    if (!ResolveFileName(fileName))
-        return ShowNotification(NamesFiles, "Warning: patch WAD file \"%s\" doesn't exist.  Ignored.", shownName);
+    if (!ResolveFileName(fileName)) {
+        ShowNotification(NamesFiles, "Warning: patch WAD file \"%s\" doesn't exist.  Ignored.", ToLower(fileName));
+        return nullptr;
+    }
+    SetStatusText("Loading patch WAD file: %s...", ToLower(fileName));
+    return AddPatchWad(fileName, OpenWadFile(fileName));
+}
 
-    SetStatusText("Loading patch WAD file: %s...", shownName);
-    std::optional<WadFile> opened = OpenWadFile(fileName);
-    if (!opened || IsMainWad(*opened))
-        return ShowNotification(NamesFiles, "\"%s\" is not a patch WAD file", shownName);
-    const WadFile& patch = EnlistPatchWad(std::move(*opened));
-    MasterDirectory = MergePatchWad(MasterDirectory, patch);
+const WadFile* LoadPatchWad(const std::string& fileName, const std::filesystem::path& path, InputFile stream)
+{
+    const LongOperation operation;
+    SetStatusText("Loading patch WAD file: %s...", ToLower(fileName));
+    return AddPatchWad(fileName, OpenWadFile(fileName, path, std::move(stream)));
 }
 
 void DropUnusedWads()

@@ -33,8 +33,10 @@ extern std::vector<MasterDirEntry> MasterDirectory;
 
 // Failure is fatal.
 void LoadMainWad(const std::string& fileName);
-// A failure is reported and changes nothing. A file that is already open is read anew.
-void LoadPatchWad(const std::string& fileName);
+// A failure is reported and changes nothing: the result is null. A file that is already open is read anew.
+const WadFile* LoadPatchWad(const std::string& fileName);
+// The same for a file that is open already, and lies at `path`.
+const WadFile* LoadPatchWad(const std::string& fileName, const std::filesystem::path& path, InputFile stream);
 // Closes the patch WADs of which no lump is visible any more.
 void DropUnusedWads();
 void CloseAllWads();

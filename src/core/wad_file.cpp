@@ -28,19 +28,24 @@ bool LiesInside(std::int64_t fileSize, std::int64_t start, std::int64_t size)
 
 std::optional<WadFile> OpenWadFile(const std::string& fileName)
 {
-    const std::string shownName = ToLower(fileName);
     std::optional<InputFile> stream = InputFile::Open(fileName);
     const std::optional<std::filesystem::path> path = stream ? ResolveFileName(fileName) : std::nullopt;
     if (!path) {
-        ShowNotification(NamesFiles, "Error opening \"%s\": %s", shownName, SystemErrorText());
+        ShowNotification(NamesFiles, "Error opening \"%s\": %s", ToLower(fileName), SystemErrorText());
         return std::nullopt;
     }
-    std::optional<WadDirectory> directory = ReadWadDirectory(*stream);
+    return OpenWadFile(fileName, *path, std::move(*stream));
+}
+
+std::optional<WadFile> OpenWadFile(const std::string& fileName, const std::filesystem::path& path, InputFile stream)
+{
+    const std::string shownName = ToLower(fileName);
+    std::optional<WadDirectory> directory = ReadWadDirectory(stream);
     if (!directory) {
         ShowNotification(NamesFiles, "\"%s\" is not a valid WAD (IWAD or PWAD) file", shownName);
         return std::nullopt;
     }
-    return WadFile{shownName, *path, std::move(*stream), std::move(*directory)};
+    return WadFile{shownName, path, std::move(stream), std::move(*directory)};
 }
 
 bool ChangedSinceOpened(const WadFile& file)

@@ -43,6 +43,8 @@ struct WadFile {
 
 // A failure is reported.
 std::optional<WadFile> OpenWadFile(const std::string& fileName);
+// The same for a file that is open already, and lies at `path`.
+std::optional<WadFile> OpenWadFile(const std::string& fileName, const std::filesystem::path& path, InputFile stream);
 
 // Whether the file may no longer hold what its directory says: it has been written since it was opened, or its path
 // leads to another file now.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -91,17 +92,27 @@ fs::path BesideName(const fs::path& folder, int attempt)
                      std::string(BesideSuffix));
 }
 
-bool IsBesideName(std::string_view name)
+// The process that a name beside a place belongs to, if it is one.
+std::optional<pid_t> OwnerOfBesideName(std::string_view name)
 {
     if (!name.starts_with(BesidePrefix) || !name.ends_with(BesideSuffix))
-        return false;
+        return std::nullopt;
     name.remove_prefix(BesidePrefix.size());
     name.remove_suffix(BesideSuffix.size());
     const auto isNumber = [](std::string_view part) {
         return !part.empty() && std::ranges::all_of(part, [](unsigned char c) { return std::isdigit(c) != 0; });
     };
     const std::size_t dash = name.find('-');
-    return dash != std::string_view::npos && isNumber(name.substr(0, dash)) && isNumber(name.substr(dash + 1));
+    if (dash == std::string_view::npos || !isNumber(name.substr(0, dash)) || !isNumber(name.substr(dash + 1)))
+        return std::nullopt;
+    constexpr std::size_t MaxDigits = 9;
+    return dash <= MaxDigits ? std::stoi(std::string(name.substr(0, dash))) : 0;
+}
+
+// A name of this program's own, whose file is never taken for one that a killed program left.
+bool IsGone(pid_t process)
+{
+    return process != getpid() && (process <= 0 || (kill(process, 0) != 0 && errno == ESRCH));
 }
 
 bool NamesFile(const fs::path& name, int descriptor)
@@ -112,14 +123,28 @@ bool NamesFile(const fs::path& name, int descriptor)
            own.st_ino == named.st_ino;
 }
 
-// A file beside its place is locked for as long as it is there, so one that nobody holds was left by a program that
-// was killed while it wrote.
+bool NamesAnyFile(const fs::path& name)
+{
+    struct stat named {};
+    return lstat(name.c_str(), &named) == 0;
+}
+
+bool HasSeveralNames(int descriptor)
+{
+    struct stat own {};
+    return fstat(descriptor, &own) == 0 && own.st_nlink > 1;
+}
+
+// Each file beside its place is locked by the program that writes it, and each name beside a place names that program,
+// so a file was left by a program that was killed only when neither holds. A file that a save moves under such a name
+// of its own for a moment is not locked, but its program lives.
 void RemoveAbandonedFiles(const fs::path& folder)
 {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const fs::path path = entry->path();
-        if (!IsBesideName(path.filename().native()))
+        const std::optional<pid_t> owner = OwnerOfBesideName(path.filename().native());
+        if (!owner || !IsGone(*owner))
             continue;
         const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (descriptor == NoDescriptor)
@@ -132,16 +157,13 @@ void RemoveAbandonedFiles(const fs::path& folder)
     }
 }
 
-// The lock goes into a descriptor of its own, so that it outlasts Close until the file has left its place beside.
-// Null when another program removes the file at this moment. A file system without locks gets no lock, and nothing
+// False when another program removes the file at this moment. A file system without locks gets no lock, and nothing
 // beside a place is removed there.
-std::optional<int> LockBeside(int descriptor, const fs::path& beside)
+bool LockBeside(int descriptor, const fs::path& beside)
 {
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0)
-        return errno == EWOULDBLOCK ? std::nullopt : std::optional(NoDescriptor);
-    if (!NamesFile(beside, descriptor))
-        return std::nullopt;
-    return fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+        return errno != EWOULDBLOCK;
+    return NamesFile(beside, descriptor);
 }
 
 std::int64_t Nanoseconds(const timespec& time)
@@ -150,39 +172,88 @@ std::int64_t Nanoseconds(const timespec& time)
     return time.tv_sec * NanosecondsPerSecond + time.tv_nsec;
 }
 
-struct Identity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    bool operator==(const Identity&) const = default;
-};
-
-std::optional<Identity> IdentityOf(const fs::path& name)
-{
-    struct stat status {};
-    return stat(name.c_str(), &status) == 0 ? std::optional(Identity{status.st_dev, status.st_ino}) : std::nullopt;
-}
-
 // Linux says EINVAL where the file system cannot swap two names; older kernels and some file systems say the others.
 bool ExchangeRefused()
 {
     return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP;
 }
 
-enum class Exchange { Refused, Failed, Done, OtherFile, OtherFileStuck };
-
-// Swaps the names of `from` and `to`, and back again unless `from` then names the file that was expected at `to`.
-// Only once the names are swapped is it certain which file gives way.
-template <class IsExpected>
-Exchange ExchangeIfStill(const fs::path& from, const fs::path& to, IsExpected isExpected)
+bool SwapNames(const fs::path& one, const fs::path& other)
 {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0)
+    return renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+// Moves the file to a hidden name of this program's beside it. Nothing when the name leads nowhere.
+std::optional<fs::path> MoveToHiddenName(const fs::path& name)
+{
+    for (int attempt = 0;; ++attempt) {
+        fs::path hidden = BesideName(name.parent_path(), attempt);
+        if (NamesAnyFile(hidden))
+            continue;
+        if (MoveToFreeName(name, hidden))
+            return hidden;
+        if (!NameWasTaken())
+            return std::nullopt;
+    }
+}
+
+// A file under a hidden name goes back to `name` if that is free, else to one that `nameOfItsOwn` gives, and is
+// otherwise left. Says where it is.
+fs::path GiveNameOfItsOwn(const fs::path& hidden, const fs::path& name, const NameOfItsOwn& nameOfItsOwn)
+{
+    if (MoveToFreeName(hidden, name))
+        return name;
+    const std::optional<fs::path> own = nameOfItsOwn ? nameOfItsOwn(hidden) : std::nullopt;
+    return own.value_or(hidden);
+}
+
+// Removes the name if it leads to the file, checked once the name is out of reach of other programs. A file that took
+// the name meanwhile gets it back, or a name of its own.
+NameRemoval RemoveIfItLeadsTo(const fs::path& name, int descriptor, const NameOfItsOwn& nameOfItsOwn)
+{
+    if (!NamesFile(name, descriptor))
+        return NameRemoval::OtherFile;
+    const std::optional<fs::path> hidden = MoveToHiddenName(name);
+    if (!hidden)
+        return NamesAnyFile(name) ? NameRemoval::Failed : NameRemoval::OtherFile;
+    if (!NamesFile(*hidden, descriptor)) {
+        GiveNameOfItsOwn(*hidden, name, nameOfItsOwn);
+        return NameRemoval::OtherFile;
+    }
+    if (unlink(hidden->c_str()) != 0) {
+        const int error = errno;
+        GiveNameOfItsOwn(*hidden, name, nameOfItsOwn);
+        errno = error;
+        return NameRemoval::Failed;
+    }
+    SyncFolder(name.parent_path());
+    return NameRemoval::Removed;
+}
+
+enum class Exchange { Refused, Failed, Done, SwappedBack, OwnStays, OwnLost };
+
+// Swaps the names of `from`, which holds `own`, and `to`, and back again unless `from` then names `expected`. Only
+// once the names are swapped is it certain which file gives way. Whatever the swap back leaves under `from` that is
+// not `own` belongs to another program; when `from` is a hidden name, `othersKeptAs` tells where that file is put, if
+// not back under `to`.
+Exchange ExchangeIfStill(const fs::path& from, const fs::path& to, int own, int expected,
+                         const NameOfItsOwn* nameOfItsOwn, std::optional<fs::path>& othersKeptAs)
+{
+    if (!SwapNames(from, to))
         return ExchangeRefused() ? Exchange::Refused : Exchange::Failed;
-    if (isExpected(from))
+    if (NamesFile(from, expected))
         return Exchange::Done;
-    const bool back = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0;
+    SwapNames(from, to);
     SyncFolder(to.parent_path());
+    if (!NamesFile(from, own) && NamesAnyFile(from) && nameOfItsOwn) {
+        if (const fs::path kept = GiveNameOfItsOwn(from, to, *nameOfItsOwn); kept != to)
+            othersKeptAs = kept;
+    }
+    const Exchange result = NamesFile(from, own) ? Exchange::SwappedBack
+                            : NamesFile(to, own) ? Exchange::OwnStays
+                                                 : Exchange::OwnLost;
     errno = EEXIST;
-    return back ? Exchange::OtherFile : Exchange::OtherFileStuck;
+    return result;
 }
 
 bool LeavesTooFewDescriptors(int descriptor)
@@ -257,19 +328,19 @@ bool LinkFile(const fs::path& existing, const fs::path& newName)
     return SyncedIfNamed(link(existing.c_str(), newName.c_str()), newName);
 }
 
-bool ReplaceIfStill(const fs::path& from, const fs::path& to, const InputFile& expected)
+bool ReplaceIfStill(const fs::path& from, const fs::path& to, const InputFile& expected, const InputFile& own,
+                    const NameOfItsOwn& nameOfItsOwn)
 {
-    const auto isExpected = [&](const fs::path& name) { return expected.IsNamedBy(name); };
-    switch (ExchangeIfStill(from, to, isExpected)) {
+    std::optional<fs::path> ignored;
+    switch (ExchangeIfStill(from, to, own.Descriptor, expected.Descriptor, nullptr, ignored)) {
     case Exchange::Refused:
-        if (!isExpected(to)) {
+        if (!NamesFile(to, expected.Descriptor)) {
             errno = EEXIST;
             return false;
         }
         return RenameFile(from, to);
     case Exchange::Done:
-        RemoveFile(from);
-        SyncFolder(to.parent_path());
+        RemoveIfItLeadsTo(from, expected.Descriptor, nameOfItsOwn);
         return true;
     default:
         return false;
@@ -279,6 +350,13 @@ bool ReplaceIfStill(const fs::path& from, const fs::path& to, const InputFile& e
 bool RemoveFile(const fs::path& name)
 {
     return unlink(name.c_str()) == 0;
+}
+
+NameRemoval RemoveSecondName(const fs::path& name, const InputFile& file, const NameOfItsOwn& nameOfItsOwn)
+{
+    if (!HasSeveralNames(file.Descriptor))
+        return NamesFile(name, file.Descriptor) ? NameRemoval::LastName : NameRemoval::OtherFile;
+    return RemoveIfItLeadsTo(name, file.Descriptor, nameOfItsOwn);
 }
 
 bool NameWasTaken()
@@ -294,7 +372,18 @@ std::optional<InputFile> InputFile::Open(const fs::path& name)
         return std::nullopt;
     }
     // Without O_NONBLOCK, opening a named pipe would wait for ever.
-    InputFile file(open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    return Adopt(open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+}
+
+std::optional<InputFile> InputFile::OpenExactly(const fs::path& name)
+{
+    const int descriptor = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    return Adopt(descriptor == NoDescriptor && errno == EACCES ? open(name.c_str(), O_PATH | O_CLOEXEC) : descriptor);
+}
+
+std::optional<InputFile> InputFile::Adopt(int descriptor)
+{
+    InputFile file(descriptor);
     struct stat status {};
     if (file.Descriptor == NoDescriptor || fstat(file.Descriptor, &status) != 0)
         return std::nullopt;
@@ -386,31 +475,36 @@ std::optional<OutputFile> OutputFile::Create(const fs::path& name)
     RemoveAbandonedFiles(place->parent_path());
     for (int attempt = 0;; ++attempt) {
         const fs::path beside = BesideName(place->parent_path(), attempt);
-        const int descriptor = open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DEFFILEMODE);
+        const int descriptor = open(beside.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, DEFFILEMODE);
         if (descriptor == NoDescriptor) {
             if (errno != EEXIST)
                 return std::nullopt;
             continue;
         }
-        const std::optional<int> lock = LockBeside(descriptor, beside);
-        if (!lock) {
+        if (!LockBeside(descriptor, beside)) {
             close(descriptor);
             continue;
         }
+        const int kept = fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+        if (kept == NoDescriptor) {
+            unlink(beside.c_str());
+            close(descriptor);
+            return std::nullopt;
+        }
         if (replaces)
             fchmod(descriptor, old.st_mode & ACCESSPERMS);
-        return OutputFile(descriptor, *lock, beside, *place);
+        return OutputFile(descriptor, kept, beside, *place);
     }
 }
 
-OutputFile::OutputFile(int descriptor, int lock, fs::path beside, fs::path place)
-    : Descriptor(descriptor), Lock(lock), Beside(std::move(beside)), Place(std::move(place))
+OutputFile::OutputFile(int descriptor, int kept, fs::path beside, fs::path place)
+    : Descriptor(descriptor), Kept(kept), Beside(std::move(beside)), Place(std::move(place))
 {
 }
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
     : Descriptor(std::exchange(other.Descriptor, NoDescriptor)),
-      Lock(std::exchange(other.Lock, NoDescriptor)),
+      Kept(std::exchange(other.Kept, NoDescriptor)),
       Beside(std::exchange(other.Beside, {})),
       Place(std::move(other.Place)),
       Written(other.Written),
@@ -424,8 +518,8 @@ OutputFile::~OutputFile()
         close(Descriptor);
     if (!Beside.empty())
         unlink(Beside.c_str());
-    if (Lock != NoDescriptor)
-        close(Lock);
+    if (Kept != NoDescriptor)
+        close(Kept);
 }
 
 bool OutputFile::Write(std::span<const std::uint8_t> bytes)
@@ -437,6 +531,11 @@ bool OutputFile::WriteAt(std::int64_t offset, std::span<const std::uint8_t> byte
 {
     Failed = Failed || !TransferAll(pwrite, Descriptor, offset, bytes);
     return !Failed;
+}
+
+bool OutputFile::ReadAt(std::int64_t offset, std::span<std::uint8_t> buffer) const
+{
+    return Kept != NoDescriptor && TransferAll(pread, Kept, offset, buffer);
 }
 
 bool OutputFile::Close()
@@ -461,41 +560,70 @@ bool OutputFile::Commit()
     return true;
 }
 
+bool OutputFile::CommitIfFree()
+{
+    if (!Close() || !MoveToFreeName(Beside, Place))
+        return false;
+    LeaveBeside();
+    return true;
+}
+
 void OutputFile::LeaveBeside()
 {
     Beside.clear();
-    if (Lock != NoDescriptor)
-        close(std::exchange(Lock, NoDescriptor));
+    if (Kept != NoDescriptor)
+        flock(Kept, LOCK_UN);
 }
 
-bool OutputFile::CommitIfStill(const fs::path& sameFile)
+CommitOutcome OutputFile::CommitIfStill(const InputFile& old, const fs::path& otherName,
+                                        const NameOfItsOwn& nameOfItsOwn)
 {
+    CommitOutcome outcome;
     if (!Close())
-        return false;
-    const std::optional<Identity> expected = IdentityOf(sameFile);
-    if (!expected)
-        return false;
-    const auto isExpected = [&](const fs::path& name) { return IdentityOf(name) == expected; };
-    switch (ExchangeIfStill(Beside, Place, isExpected)) {
+        return outcome;
+    // Under the hidden name, the old file must not be taken for one that a killed program left. A file system without
+    // locks has none to take.
+    flock(old.Descriptor, LOCK_SH | LOCK_NB);
+    switch (ExchangeIfStill(Beside, Place, Kept, old.Descriptor, &nameOfItsOwn, outcome.othersFileKeptAs)) {
     case Exchange::Refused:
-        if (!isExpected(Place)) {
+        if (NamesFile(Place, old.Descriptor))
+            outcome.committed = Commit();
+        else
             errno = EEXIST;
-            return false;
-        }
-        return Commit();
+        break;
     case Exchange::Done:
-        // What gave way lives on under `sameFile`.
-        RemoveFile(Beside);
+        // The old file goes from its hidden name only while the name that it keeps still leads to it.
+        if (otherName.empty() || NamesFile(otherName, old.Descriptor))
+            unlink(Beside.c_str());
+        else if (const fs::path kept = GiveNameOfItsOwn(Beside, otherName, nameOfItsOwn); kept != otherName)
+            outcome.oldFileKeptAs = kept;
         SyncFolder(Place.parent_path());
         LeaveBeside();
-        return true;
-    case Exchange::OtherFileStuck:
-        // The other program's file is beside the place now, and must not go with this one.
+        outcome.committed = true;
+        break;
+    case Exchange::OwnStays:
+        LeaveBeside();
+        outcome.committed = true;
+        break;
+    case Exchange::OwnLost:
+        // What is beside the place now is another program's, or has a name of its own.
         Beside.clear();
-        return false;
+        errno = EEXIST;
+        break;
     default:
-        return false;
+        break;
     }
+    const int error = errno;
+    flock(old.Descriptor, LOCK_UN);
+    errno = error;
+    return outcome;
+}
+
+std::optional<InputFile> OutputFile::TakeWritten()
+{
+    if (!Beside.empty() || Kept == NoDescriptor)
+        return std::nullopt;
+    return InputFile::Adopt(std::exchange(Kept, NoDescriptor));
 }
 
 } // namespace varlow

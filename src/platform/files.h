@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +24,10 @@ void RaiseOpenFileLimit();
 
 class InputFile;
 
+// Gives a file that a save has moved under a hidden name of this program a name of its own, and says which. Nothing
+// when it cannot: the file then stays where it is.
+using NameOfItsOwn = std::function<std::optional<std::filesystem::path>(const std::filesystem::path& hidden)>;
+
 // Replaces `to` in one step.
 bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
 // Renames only to a name that no file has. Where the file system cannot refuse a name in the same step, a file that
@@ -30,11 +35,18 @@ bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& 
 bool MoveToFreeName(const std::filesystem::path& from, const std::filesystem::path& to);
 // Gives a file a second name, which must be free. Fails also where the file system has no such links.
 bool LinkFile(const std::filesystem::path& existing, const std::filesystem::path& newName);
-// Renames `from` to `to` if `to` still names `expected`, which then gives way. Otherwise both files keep their names.
-// Where the file system cannot swap two names in one step, a file that takes the name `to` at the moment of the rename
-// is replaced.
-bool ReplaceIfStill(const std::filesystem::path& from, const std::filesystem::path& to, const InputFile& expected);
+// Renames `from`, which holds `own`, to `to` if `to` still names `expected`, which then gives way. Otherwise both files
+// keep their names, and so does a file that another program puts under either of them meanwhile. Where the file
+// system cannot swap two names in one step, a file that takes the name `to` at the moment of the rename is replaced.
+bool ReplaceIfStill(const std::filesystem::path& from, const std::filesystem::path& to, const InputFile& expected,
+                    const InputFile& own, const NameOfItsOwn& nameOfItsOwn);
 bool RemoveFile(const std::filesystem::path& name);
+
+enum class NameRemoval { Removed, LastName, OtherFile, Failed };
+// Removes the name only while it leads to the file and another name does too, so that neither another program's file
+// that takes the name meanwhile nor the file itself can go with it. Failed leaves the system's reason.
+NameRemoval RemoveSecondName(const std::filesystem::path& name, const InputFile& file,
+                             const NameOfItsOwn& nameOfItsOwn);
 // Whether the last of these calls failed because the name that it was to give belongs to a file already, or to another
 // file than the one that was to give way.
 bool NameWasTaken();
@@ -45,6 +57,9 @@ public:
     // Resolves the name. Only a regular file opens, and none when so many are open that the window system could be left
     // without the few files that it needs.
     static std::optional<InputFile> Open(const std::filesystem::path& name);
+    // Takes the name exactly. A file that may not be read still opens, to be told apart from others, but reads
+    // nothing.
+    static std::optional<InputFile> OpenExactly(const std::filesystem::path& name);
 
     InputFile(InputFile&& other) noexcept;
     InputFile& operator=(InputFile&& other) noexcept;
@@ -64,6 +79,11 @@ public:
     void KeepUnchangedAfterOwnNames();
 
 private:
+    friend class OutputFile;
+    friend bool ReplaceIfStill(const std::filesystem::path&, const std::filesystem::path&, const InputFile&,
+                               const InputFile&, const NameOfItsOwn&);
+    friend NameRemoval RemoveSecondName(const std::filesystem::path&, const InputFile&, const NameOfItsOwn&);
+
     // What tells that a file has been written.
     struct Stamp {
         std::int64_t size = 0;
@@ -73,13 +93,24 @@ private:
     };
 
     explicit InputFile(int descriptor) : Descriptor(descriptor) {}
+    // Null when the descriptor does not lead to a regular file, or leaves the window system too few.
+    static std::optional<InputFile> Adopt(int descriptor);
     std::optional<Stamp> CurrentStamp() const;
 
     int Descriptor;
     Stamp Opened;
 };
 
-// A new file that is written beside its place and takes it only in Commit. Destroyed before that, it leaves no trace;
+// What a commit that is to replace a file held open did.
+struct CommitOutcome {
+    bool committed = false;
+    // Where the old file is now, when the name that it was to keep leads elsewhere by now.
+    std::optional<std::filesystem::path> oldFileKeptAs;
+    // Where a file that another program put into the place meanwhile is now, when it could not go back there.
+    std::optional<std::filesystem::path> othersFileKeptAs;
+};
+
+// A new file that is written beside its place and takes it only in a commit. Destroyed before that, it leaves no trace;
 // what a killed program left beside a place goes when the next file for that folder is created.
 class OutputFile {
 public:
@@ -91,7 +122,7 @@ public:
     OutputFile& operator=(OutputFile&&) = delete;
     ~OutputFile();
 
-    // The absolute path that Commit replaces.
+    // The absolute path that a commit replaces.
     const std::filesystem::path& Target() const { return Place; }
     std::int64_t Size() const { return Written; }
 
@@ -99,23 +130,32 @@ public:
     bool Write(std::span<const std::uint8_t> bytes);
     // Overwrites bytes that were written before.
     bool WriteAt(std::int64_t offset, std::span<const std::uint8_t> bytes);
+    // Reads back what was written, also after Close. False unless the whole buffer was filled.
+    bool ReadAt(std::int64_t offset, std::span<std::uint8_t> buffer) const;
     // Puts everything on the disk and closes the file, still beside its place.
     bool Close();
     // Closes the file if that is still to do, and renames it to its place.
     bool Commit();
-    // The same, but only while its place still holds the file that `sameFile` names as well, which then gives way.
-    // Otherwise the file at the place stays, and NameWasTaken() is true. Where the file system cannot swap two names in
-    // one step, a file that takes the place at the moment of the rename is replaced.
-    bool CommitIfStill(const std::filesystem::path& sameFile);
+    // The same, but only while no file has the place. Otherwise that file stays, and NameWasTaken() is true.
+    bool CommitIfFree();
+    // The same, but only while the place still holds `old`, which then gives way and keeps only its name `otherName`,
+    // if there is one. `old` is kept from every clean-up until then. Otherwise the file in the place stays, and
+    // NameWasTaken() is true. A file that is left under a hidden name by others meanwhile gets a name of its own: the
+    // place if it is free, else one that `nameOfItsOwn` gives. Where the file system cannot swap two names in one
+    // step, a file that takes the place at the moment of the rename is replaced.
+    CommitOutcome CommitIfStill(const InputFile& old, const std::filesystem::path& otherName,
+                                const NameOfItsOwn& nameOfItsOwn);
+    // After a commit: the file that was written, open for reading, wherever its name leads by now.
+    std::optional<InputFile> TakeWritten();
 
 private:
-    OutputFile(int descriptor, int lock, std::filesystem::path beside, std::filesystem::path place);
+    OutputFile(int descriptor, int kept, std::filesystem::path beside, std::filesystem::path place);
     // Once the file has taken its place.
     void LeaveBeside();
 
     int Descriptor;
-    // Keeps the file beside its place locked until it is gone from there, also after Close.
-    int Lock;
+    // Outlasts Close: it holds the lock that keeps the file from clean-ups while it is beside its place, and reads it.
+    int Kept;
     std::filesystem::path Beside;
     std::filesystem::path Place;
     std::int64_t Written = 0;

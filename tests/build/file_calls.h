@@ -1,5 +1,6 @@
 // The test program has its own pwrite, fsync, close, rename, renameat2, link and unlink, which take the place of the C
-// library's. They let a test step in before each of the calls by which a file reaches the disk or leaves a name.
+// library's. They let a test step in before and after each of the calls by which a file reaches the disk or leaves a
+// name.
 #pragma once
 
 #include <cerrno>
@@ -10,9 +11,10 @@ namespace varlow::test {
 
 class FileCallHook {
 public:
-    // The function is given the name of each call, "rename" for both kinds of renames, which fails with `error` if it
-    // returns false.
-    explicit FileCallHook(std::function<bool(std::string_view call)> allow, int error = EIO);
+    // The function is given the name of each call, "rename" for all kinds of renames, which fails with `error` if it
+    // returns false. `done` is given the name of each call that has been made.
+    explicit FileCallHook(std::function<bool(std::string_view call)> allow, int error = EIO,
+                          std::function<void(std::string_view call)> done = nullptr);
     ~FileCallHook();
     FileCallHook(const FileCallHook&) = delete;
     FileCallHook& operator=(const FileCallHook&) = delete;

@@ -4,10 +4,13 @@
 #include "support/file_size_limit.h"
 
 #include <csignal>
+#include <fstream>
 #include <map>
 #include <set>
 #include <tuple>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,6 +52,30 @@ auto InMemory()
 auto Everything()
 {
     return std::tuple_cat(std::tuple(FolderContents()), InMemory());
+}
+
+// Which of the wads holds the lumps, if any.
+bool AnyHolds(const std::vector<std::string>& names, const Lumps& lumps)
+{
+    return std::ranges::any_of(names,
+                               [&](const std::string& name) { return fs::exists(name) && ReadWad(name) == lumps; });
+}
+
+// Overwrites a lump of a file in place and puts its time back, as a program may that writes into a file it has open.
+void RewriteInPlace(const fs::path& path, const Data& lump)
+{
+    const Data contents = ReadFile(path);
+    const auto found = std::ranges::search(contents, lump);
+    ASSERT_FALSE(found.empty());
+    struct stat before {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(found.begin() - contents.begin());
+        file.write(std::string(lump.size(), '\x5A').data(), static_cast<std::streamsize>(lump.size()));
+    }
+    const timespec times[] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 }
 
 class LevelSave : public SaveTest {
@@ -298,10 +325,12 @@ TEST_F(LevelSave, NeverReplacesABackupThatAnotherSaveMadeMeanwhile)
         const char* name;
         const char* taken;
         int linkError;
-        // The other save takes the name just before the link (0), or before the rename of this number.
+        // The other save takes the name just before the link (0), or before the rename of this number, or just after
+        // the link (-1).
         int beforeRename;
     } cases[] = {
         {"a free name, at the link", "my.BK1", 0, 0},
+        {"a free name, right after the link", "my.BK1", 0, -1},
         {"a free name, without hard links", "my.BK1", EPERM, 1},
         {"the older backup, once it may give way", "my.BAK", 0, 2},
     };
@@ -322,7 +351,11 @@ TEST_F(LevelSave, NeverReplacesABackupThatAnotherSaveMadeMeanwhile)
                         takeName();
                     return call != "link" || linkError == 0;
                 },
-                linkError);
+                linkError,
+                [&, linked = false](std::string_view call) mutable {
+                    if (call == "link" && beforeRename == -1 && !std::exchange(linked, true))
+                        takeName();
+                });
             saved = SaveLevelFile("my.wad", "MAP02");
         }
         EXPECT_TRUE(saved);
@@ -502,6 +535,164 @@ TEST_F(LevelSave, LosesNoLevelWhereverItIsKilled)
         }
     }
     EXPECT_GT(kills, 10);
+}
+
+// A second editor saves another file into the same folder at the moment that this one has swapped the names, and so
+// cleans up what it takes for files that a killed program left.
+TEST_F(LevelSave, KeepsTheOldFileWhileAnotherEditorCleansUpTheFolder)
+{
+    User.OnOtherBoxes([](const MessageBox&) { return Answer::Ok; });
+    PrepareLongestSave();
+    int paused[2];
+    int resume[2];
+    ASSERT_EQ(pipe(paused), 0);
+    ASSERT_EQ(pipe(resume), 0);
+    const pid_t saver = fork();
+    if (saver == 0) {
+        const FileCallHook hook([](std::string_view) { return true; }, EIO,
+                                [&](std::string_view call) {
+                                    // The first rename swaps the names.
+                                    if (call == "rename" && paused[1] != -1) {
+                                        char go = 0;
+                                        write(std::exchange(paused[1], -1), "!", 1);
+                                        read(resume[0], &go, 1);
+                                    }
+                                });
+        _exit(SaveLevelFile("my.wad", "MAP02") ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    char signal = 0;
+    ASSERT_EQ(read(paused[0], &signal, 1), 1);
+    {
+        OutputFile other = OutputFile::Create("other.wad").value();
+        EXPECT_TRUE(other.Write(WadBytes("PWAD", Level("MAP05", 5))));
+        EXPECT_TRUE(other.Commit());
+    }
+    write(resume[1], "!", 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(saver, &status, 0), saver);
+    for (const int end : {paused[0], paused[1], resume[0], resume[1]})
+        close(end);
+
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
+    EXPECT_EQ(ReadWad("my.wad").front().name, "MAP02");
+    EXPECT_TRUE(AnyHolds({"my.BAK", "my.BK1"}, SeveralLevels));
+    EXPECT_THAT(FilesIn(), testing::Each(testing::Not(testing::StartsWith("."))));
+}
+
+// Another program puts its level under the name just before this save takes it. At the moment that this save gives
+// the name back, the name is removed, or the swap back fails.
+TEST_F(LevelSave, LosesNoFileWhenTheSwapBackGoesWrong)
+{
+    const Lumps othersLevel = Level("MAP01", 9);
+    const std::vector<std::string> backups{"my.BAK", "my.BK1", "my.BK2"};
+    for (const bool nameRemoved : {true, false}) {
+        SCOPED_TRACE(nameRemoved ? "the name removed" : "the swap back failing");
+        PrepareLongestSave();
+        int renames = 0;
+        if (nameRemoved) {
+            User.ExpectBox("Could not replace \"" + (Folder / "my.wad").string() +
+                           "\": another program saved it meanwhile\nThe file that it held before is kept as \"" +
+                           (Folder / "my.BK1").string() + "\".");
+        } else {
+            User.ExpectBox("Warning: another program saved \"my.wad\" at the same moment. The level is saved, and the "
+                           "file that the other program saved is kept as \"my.BK2\".");
+            User.ExpectBox("kept in its backup");
+        }
+        bool saved = false;
+        {
+            const FileCallHook hook([&](std::string_view call) {
+                if (call != "rename")
+                    return true;
+                if (++renames == 1) {
+                    WriteWad("other.tmp", "PWAD", othersLevel);
+                    fs::rename("other.tmp", "my.wad");
+                } else if (renames == 2 && nameRemoved) {
+                    fs::remove("my.wad");
+                }
+                return renames != 2 || nameRemoved;
+            });
+            saved = SaveLevelFile("my.wad", "MAP02");
+        }
+        EXPECT_EQ(saved, !nameRemoved);
+        if (nameRemoved)
+            EXPECT_EQ(ReadWad("my.wad"), othersLevel);
+        else
+            EXPECT_EQ(ReadWad("my.wad").front().name, "MAP02");
+        EXPECT_TRUE(AnyHolds(backups, SeveralLevels));
+        EXPECT_EQ(AnyHolds(backups, othersLevel), !nameRemoved);
+        EXPECT_THAT(FilesIn(), testing::Each(testing::Not(testing::StartsWith("."))));
+
+        // Nothing of it goes with the next save.
+        if (nameRemoved)
+            User.ExpectBox("kept in its backup");
+        ASSERT_TRUE(SaveLevelFile("my.wad", "MAP02"));
+        EXPECT_TRUE(AnyHolds(backups, othersLevel));
+        EXPECT_TRUE(AnyHolds(backups, SeveralLevels));
+    }
+}
+
+// Another program's level of as many LineDefs and Sectors takes the name right after this save has taken it.
+TEST_F(LevelSave, TakesForItsOwnOnlyTheFileThatItWrote)
+{
+    OpenPatch("my.wad", Level("MAP01", 2));
+    Lumps othersLevel = Level("MAP01", 9);
+    othersLevel[4].data = Words({0, 0, 0, 512, 512, 512, 512, 0});
+    {
+        bool replaced = false;
+        const FileCallHook hook([](std::string_view) { return true; }, EIO,
+                                [&](std::string_view call) {
+                                    if (call == "rename" && !std::exchange(replaced, true)) {
+                                        WriteWad("other.tmp", "PWAD", othersLevel);
+                                        fs::rename("other.tmp", "my.wad");
+                                    }
+                                });
+        LevelThings[0].type = 3;
+        LevelChanged = true;
+        ASSERT_TRUE(SaveLevelFile("my.wad", "MAP01"));
+    }
+    ASSERT_EQ(ReadWad("my.wad"), othersLevel);
+
+    LevelThings[0].type = 4;
+    LevelChanged = true;
+    ASSERT_TRUE(SaveLevelFile("my.wad", "MAP01"));
+    EXPECT_EQ(LumpOf(ReadWad("my.wad"), "VERTEXES"), LumpOf(Level("MAP01", 4), "VERTEXES"));
+    EXPECT_EQ(ReadWad("my.BAK"), othersLevel);
+}
+
+// A program rewrites the stored lumps in place while a save that keeps them runs, and puts the file's time back.
+TEST_F(LevelSave, KeepsTheMapStructuresAsTheyWereReadWithTheLevel)
+{
+    const Data segs = LumpOf(Level("MAP01", 2), "SEGS");
+    const struct {
+        const char* name;
+        const char* rewrittenAt;
+        bool fails;
+    } cases[] = {
+        {"once the save has decided to keep them", "pwrite", false},
+        {"while the old file is backed up, by a save that fails, and then another", "link", true},
+    };
+    for (const auto& [name, rewrittenAt, fails] : cases) {
+        SCOPED_TRACE(name);
+        OpenPatch("my.wad", Level("MAP01", 2));
+        LevelThings[0].type = 3;
+        LevelChanged = true;
+        bool rewritten = false;
+        if (fails)
+            User.ExpectBox("Error writing to PWAD file");
+        {
+            const FileCallHook hook([&](std::string_view call) {
+                if (call == rewrittenAt && !std::exchange(rewritten, true))
+                    RewriteInPlace("my.wad", segs);
+                return !fails || call != "rename";
+            });
+            EXPECT_EQ(SaveLevelFile("my.wad", "MAP01"), !fails);
+        }
+        if (fails) {
+            ASSERT_TRUE(SaveLevelFile("my.wad", "MAP01"));
+        }
+        EXPECT_EQ(LumpOf(ReadWad("my.wad"), "SEGS"), segs);
+        fs::remove("my.BAK");
+    }
 }
 
 } // namespace

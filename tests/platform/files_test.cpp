@@ -2,6 +2,8 @@
 #include "support/file_size_limit.h"
 #include "support/fixtures.h"
 
+#include <unistd.h>
+
 namespace varlow::test {
 namespace {
 
@@ -72,11 +74,14 @@ TEST_F(Files, AFailedWriteCannotBeCommittedAndLeavesNoTrace)
 
 TEST_F(Files, WhatAKilledWriterLeftGoesWithTheNextFileButOneBeingWrittenStays)
 {
-    const std::vector<std::string> notOurs{".varlow-notes.tmp", ".varlow-1-0.tmp.wad", "x.tmp"};
+    // No process has a number above 2^22. The program that started the tests lives, and its file stays whether it is
+    // locked or not.
+    const std::string living = ".varlow-" + std::to_string(getppid()) + "-0.tmp";
+    const std::vector<std::string> notOurs{".varlow-notes.tmp", ".varlow-4194305-0.tmp.wad", "x.tmp", living};
     for (const std::string& name : notOurs)
         WriteFile(name, Old);
-    WriteFile(".varlow-1-0.tmp", Old);
-    WriteFile(".varlow-12-3.tmp", Old);
+    WriteFile(".varlow-4194305-0.tmp", Old);
+    WriteFile(".varlow-4194312-3.tmp", Old);
 
     OutputFile first = OutputFile::Create("a.wad").value();
     EXPECT_TRUE(first.Write(New));
@@ -87,7 +92,8 @@ TEST_F(Files, WhatAKilledWriterLeftGoesWithTheNextFileButOneBeingWrittenStays)
     }
     EXPECT_TRUE(first.Commit());
     EXPECT_EQ(ReadFile("a.wad"), New);
-    EXPECT_THAT(FilesIn(), ElementsAre(".varlow-1-0.tmp.wad", ".varlow-notes.tmp", "a.wad", "x.tmp"));
+    EXPECT_THAT(FilesIn(), testing::UnorderedElementsAre(".varlow-4194305-0.tmp.wad", ".varlow-notes.tmp", "a.wad",
+                                                         "x.tmp", living));
 }
 
 } // namespace
