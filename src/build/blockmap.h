@@ -9,9 +9,11 @@ namespace varlow {
 constexpr int GameBlockmapReach = 32767;
 
 // The furthest east or north of the origin at which the game's walls hold. It takes positions relative to the origin in
-// 16.16 fixed point, and looks up the blocks where a thing's box will be after its next step: a running player's step
-// takes it up to 15 units further, and once that passes 32767 units the thing finds no walls at all.
-constexpr int GameBlockmapExtent = 32753;
+// 16.16 fixed point, and looks up the blocks where a thing's box will be after its next step: once that passes 32767
+// units the thing finds no walls at all. A walking monster steps by its whole speed from wherever it stopped, which may
+// be right against the wall, and the fastest, DOOM's Cyberdemon and Heretic's Maulotaur, step 16 units; a running
+// player's step is cut to at most 15.
+constexpr int GameBlockmapExtent = 32751;
 
 // What of a BLOCKMAP the game can reach.
 struct BlockmapReach {

@@ -177,25 +177,29 @@ TEST_F(Blockmap, ListsALineDefThatCrossesOnlyTheLastUnitOfABlock)
 
 TEST_F(Blockmap, WarnsOfALevelThatReachesBeyondWhereTheGamesWallsHold)
 {
-    // A wall far west puts the corner at -32768. In the game, a player who runs into a wall 32,753 units east or north
-    // of the corner always stops there; at 32,754 some runs go through it.
+    // A wall far west puts the corner at -32768. In the game, a Cyberdemon that walks into a wall 32,751 units east or
+    // north of the corner always stops there; at 32,752 some runs go through it.
+    struct Case {
+        int reach;
+        bool northward;
+        bool warns;
+    };
     std::size_t warnings = 0;
-    for (const bool northward : {false, true}) {
-        for (const int reach : {32753, 32754}) {
-            SCOPED_TRACE(testing::Message() << reach << (northward ? " north" : " east"));
-            const auto turned = [&](MapPoint point) { return northward ? MapPoint{point.y, point.x} : point; };
-            const int wall = -32768 + reach;
-            RemoveAllLines();
-            AddLine(turned({-32704, 0}), turned({-32704, 64}));
-            AddLine(turned({wall - 512, 0}), turned({wall, 0}));
-            AddLine(turned({wall, 0}), turned({wall, 128}));
-            if (reach > 32753) {
-                ++warnings;
-                User.ExpectBox("it reaches more than 32753 units east or north of the corner of its BLOCKMAP");
-            }
-            SaveAndDecode();
-            EXPECT_EQ(User.Boxes().size(), warnings);
+    for (const auto [reach, northward, warns] :
+         {Case{32751, false, false}, Case{32752, false, true}, Case{32751, true, false}, Case{32752, true, true}}) {
+        SCOPED_TRACE(testing::Message() << reach << (northward ? " north" : " east"));
+        const auto turned = [&](MapPoint point) { return northward ? MapPoint{point.y, point.x} : point; };
+        const int wall = -32768 + reach;
+        RemoveAllLines();
+        AddLine(turned({-32704, 0}), turned({-32704, 64}));
+        AddLine(turned({wall - 512, 0}), turned({wall, 0}));
+        AddLine(turned({wall, 0}), turned({wall, 128}));
+        if (warns) {
+            ++warnings;
+            User.ExpectBox("it reaches more than 32751 units east or north of the corner of its BLOCKMAP");
         }
+        SaveAndDecode();
+        EXPECT_EQ(User.Boxes().size(), warnings);
     }
 }
 
