@@ -299,10 +299,11 @@ bool AddMidVertices(const Selection& lineDefs)
     for (int position = lineDefs.Size() - 1; position >= 0; --position)
         AddToSelection(NewVertexLiesBetweenEnds(lineDefs[position]) ? splittable : tooShort, lineDefs[position]);
     if (tooShort.Size() == 1)
-        Refuse("LineDef #%d is too short to be split: its new Vertex would lie on one of its ends.", tooShort.Head());
+        Refuse("LineDef #%d is too short to be split: its new Vertex would lie on or beyond one of its ends.",
+               tooShort.Head());
     else if (tooShort.Size() > 1)
-        Refuse("%d LineDefs are too short to be split, LineDef #%d among them: their new Vertices would lie on their "
-               "ends.",
+        Refuse("%d LineDefs are too short to be split, LineDef #%d among them: their new Vertices would lie on or "
+               "beyond their ends.",
                tooShort.Size(), tooShort.Head());
 
     SplitPlan plan(splittable);

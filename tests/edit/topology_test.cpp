@@ -43,7 +43,8 @@ TEST_F(Topology, SplittingLeavesALineDefAloneWhenTheGridWouldPutItsMiddleOnAnEnd
         DrawLine(start, DrawVertex(each.end), sector);
         const LevelMemory before;
         if (!each.split)
-            User.ExpectBox("LineDef #0 is too short to be split: its new Vertex would lie on one of its ends.");
+            User.ExpectBox(
+                "LineDef #0 is too short to be split: its new Vertex would lie on or beyond one of its ends.");
         EXPECT_EQ(AddMidVertices({0}), each.split);
         EXPECT_EQ(before.Matches(), !each.split);
         EXPECT_EQ(LineDefCount(), each.split ? 2 : 1);
@@ -57,7 +58,7 @@ TEST_F(Topology, SplittingLeavesAShortLineDefOfARealLevelAloneRatherThanFoldIt)
     ASSERT_EQ(StartOf(LevelLineDefs[181]), (MapPoint{140, 320}));
     ASSERT_EQ(EndOf(LevelLineDefs[181]), (MapPoint{144, 320}));
     const LevelMemory before;
-    User.ExpectBox("LineDef #181 is too short to be split: its new Vertex would lie on one of its ends.");
+    User.ExpectBox("LineDef #181 is too short to be split: its new Vertex would lie on or beyond one of its ends.");
     EXPECT_FALSE(AddMidVertices({181}));
     EXPECT_TRUE(before.Matches());
 }
@@ -208,8 +209,8 @@ TEST_F(Topology, SplittingSaysOnceWhichLineDefsAreTooShortAndSplitsTheOthers)
         const int from = DrawVertex(start);
         DrawLine(from, DrawVertex(end), sector);
     }
-    User.ExpectBox("2 LineDefs are too short to be split, LineDef #5 among them: their new Vertices would lie on their "
-                   "ends.");
+    User.ExpectBox("2 LineDefs are too short to be split, LineDef #5 among them: their new Vertices would lie on or "
+                   "beyond their ends.");
     EXPECT_FALSE(AddMidVertices({5, 2, 4}));
     EXPECT_EQ(EndsOfLineDefs(), (Ends{{0, 1}, {1, 3}, {3, 8}, {2, 0}, {4, 5}, {6, 7}, {8, 2}}));
 }
