@@ -305,6 +305,9 @@ bool AddMidVertices(const Selection& lineDefs)
         Refuse("%d LineDefs are too short to be split, LineDef #%d among them: their new Vertices would lie on or "
                "beyond their ends.",
                tooShort.Size(), tooShort.Head());
+    // The plan can only take LineDefs away, so what fits now fits then, and the level is not searched in vain.
+    if (!HasRoomFor(ObjectKind::Vertices, splittable.Size()) || !HasRoomToSplit(splittable))
+        return false;
 
     SplitPlan plan(splittable);
     std::vector<int> blocked;
@@ -327,8 +330,6 @@ bool AddMidVertices(const Selection& lineDefs)
                "Vertices.",
                static_cast<int>(blocked.size()), blocked.front());
 
-    if (!HasRoomFor(ObjectKind::Vertices, splittable.Size()) || !HasRoomToSplit(splittable))
-        return false;
     for (const int lineDef : splittable)
         SplitLineDef(lineDef, AddVertex(MidpointOf(LevelLineDefs[lineDef])));
     return tooShort.Empty() && blocked.empty();
