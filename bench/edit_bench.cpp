@@ -1,5 +1,8 @@
 // The editing operations and the level checks. None should cost much more on MAP12 than its size explains.
 #include "bench_support.h"
+#include "core/level_lumps.h"
+#include "core/master_directory.h"
+#include "core/text.h"
 #include "core/texture_lists.h"
 #include "core/undo.h"
 #include "edit/auto_merge.h"
@@ -9,9 +12,14 @@
 #include "edit/related_objects.h"
 #include "edit/topology.h"
 #include "edit/transforms.h"
+#include "level_shapes.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
+
+#include <unistd.h>
 
 namespace varlow::bench {
 namespace {
@@ -98,11 +106,29 @@ void MergeCopyOfAllLineDefs(benchmark::State& state)
     Repeat(state, VerticesOfLineDefs(copies), AutoMerge);
 }
 
-// Each split is measured against every wall and Vertex, and against the splits before it.
+// Each split is measured against the walls and Vertices near it, and against the splits before it.
 void SplitAllLineDefs(benchmark::State& state)
 {
     OpenLevel(state);
     Repeat(state, SelectAll(LineDefs), [](const Selection& all) { AddMidVertices(all); });
+}
+
+// Every n-th LineDef of a made-up level of 32,044, the first argument being n. The level cannot hold all of their
+// halves, and can hold those of every 45th.
+void SplitLineDefsOfMadeUpLevel(benchmark::State& state)
+{
+    const auto pillars = std::ranges::find(SyntheticShapes(), "pillars", &LevelShape::name);
+    const std::filesystem::path wad =
+        std::filesystem::temp_directory_path() / Format("varlow-pillars-%d.wad", getpid());
+    WriteShapeWad(*pillars, wad);
+    LoadMainWad(wad.string());
+    LoadLevelObjects("E1M1");
+    const auto step = static_cast<int>(state.range(0));
+    Repeat(state, SelectWhere(LineDefCount(), [&](int lineDef) { return lineDef % step == 0; }),
+           [](const Selection& some) { AddMidVertices(some); });
+    CloseLevel();
+    LoadMainWad(MainWad);
+    std::filesystem::remove(wad);
 }
 
 // Under the real progress dialog.
@@ -129,6 +155,7 @@ BENCHMARK(MergeDroppedVertex)->Apply(OnSmallAndLargeLevel);
 BENCHMARK(MergeAllVertices)->Apply(OnSmallAndLargeLevel);
 BENCHMARK(MergeCopyOfAllLineDefs)->Apply(OnSmallAndLargeLevel);
 BENCHMARK(SplitAllLineDefs)->Apply(OnSmallAndLargeLevel);
+BENCHMARK(SplitLineDefsOfMadeUpLevel)->ArgName("every")->Arg(1)->Arg(45)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Verify, ClosedSectors, VerifyClosedSectors)->Apply(OnSmallAndLargeLevel);
 BENCHMARK_CAPTURE(Verify, CrossReferences, VerifyCrossReferences)->Apply(OnSmallAndLargeLevel);
 BENCHMARK_CAPTURE(Verify, MissingTextures, VerifyMissingTextures)->Apply(OnSmallAndLargeLevel);

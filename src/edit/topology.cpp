@@ -3,6 +3,7 @@
 #include "edit/geometry.h"
 #include "edit/level_limits.h"
 #include "edit/object_store.h"
+#include "edit/place_grid.h"
 #include "edit/prompts.h"
 #include "edit/related_objects.h"
 
@@ -90,16 +91,45 @@ bool NewVertexLiesBetweenEnds(int number)
 // open. Each split is measured against the level as the splits before it in the same selection will have left it.
 class SplitPlan {
 public:
-    // Why the LineDef cannot be split, or nothing.
+    // Any of the LineDefs may be split.
+    explicit SplitPlan(const Selection& lineDefs)
+    {
+        // An obstacle has a point in the reach of a split, so what lies outside all of them can be left out.
+        MapBox reaches = MapBox::Empty();
+        for (const int lineDef : lineDefs)
+            reaches.Widen(ReachOf(lineDef));
+        for (int vertex = 0; vertex < VertexCount(); ++vertex) {
+            const MapPoint point = PositionOf(LevelVertices[vertex]);
+            if (reaches.Contains(point))
+                Points.Add(vertex, point, point);
+        }
+        for (int lineDef = 0; lineDef < LineDefCount(); ++lineDef) {
+            const MapPoint start = StartOf(LevelLineDefs[lineDef]);
+            const MapPoint end = EndOf(LevelLineDefs[lineDef]);
+            if (!reaches.Overlaps(MapBox::Between(start, end)))
+                continue;
+            Walls.Add(lineDef, start, end);
+            if (InSelection(lineDefs, lineDef)) {
+                const MapPoint middle = NewVertexOf(lineDef);
+                Points.Add(VertexCount() + lineDef, middle, middle);
+                Walls.Add(lineDef, start, middle);
+                Walls.Add(lineDef, middle, end);
+            }
+        }
+        Points.Build();
+        Walls.Build();
+    }
+
+    // Why the LineDef cannot be split, or nothing. Of several obstacles the one with the lowest number is named,
+    // Vertices before walls.
     std::optional<std::string> Obstacle(int lineDef) const
     {
         const MapPoint start = StartOf(LevelLineDefs[lineDef]);
         const MapPoint end = EndOf(LevelLineDefs[lineDef]);
         const MapPoint middle = NewVertexOf(lineDef);
-        MapBox reach = MapBox::Between(start, end);
-        reach.Widen(middle);
+        const MapBox reach = ReachOf(lineDef);
 
-        for (int vertex = 0; vertex < VertexCount() + std::ssize(Planned); ++vertex) {
+        for (const int vertex : VerticesWithin(reach)) {
             const MapPoint point = VertexAt(vertex);
             if (point == middle)
                 return Format("its new Vertex would lie on Vertex #%d", vertex);
@@ -110,7 +140,7 @@ public:
             if (WithinBend(point, start, middle, end))
                 return Format("its bend would pass over Vertex #%d", vertex);
         }
-        for (int wall = 0; wall < LineDefCount() + std::ssize(Planned); ++wall) {
+        for (const int wall : WallsWithin(reach)) {
             if (wall == lineDef)
                 continue;
             const auto [from, to] = WallAt(wall);
@@ -136,6 +166,14 @@ private:
         MapPoint middle;
     };
 
+    // Where the LineDef and its halves lie.
+    static MapBox ReachOf(int lineDef)
+    {
+        MapBox reach = MapBox::Between(StartOf(LevelLineDefs[lineDef]), EndOf(LevelLineDefs[lineDef]));
+        reach.Widen(NewVertexOf(lineDef));
+        return reach;
+    }
+
     // The Vertices that the planned splits add come after those of the level, in the order of the splits.
     MapPoint VertexAt(int vertex) const
     {
@@ -153,9 +191,41 @@ private:
         return {StartOf(LevelLineDefs[wall]), EndOf(LevelLineDefs[wall])};
     }
 
+    // Every Vertex, planned or not, that may lie in the box, in ascending order.
+    std::vector<int> VerticesWithin(const MapBox& box) const
+    {
+        std::vector<int> vertices;
+        for (const int point : Points.Within(box)) {
+            if (point < VertexCount())
+                vertices.push_back(point);
+            else if (const std::size_t split = Halved[point - VertexCount()])
+                vertices.push_back(VertexCount() + static_cast<int>(split) - 1);
+        }
+        std::ranges::sort(vertices);
+        return vertices;
+    }
+    // The same for the walls, the second halves of planned splits among them.
+    std::vector<int> WallsWithin(const MapBox& box) const
+    {
+        std::vector<int> walls;
+        for (const int lineDef : Walls.Within(box)) {
+            walls.push_back(lineDef);
+            if (Halved[lineDef] != 0)
+                walls.push_back(LineDefCount() + static_cast<int>(Halved[lineDef]) - 1);
+        }
+        std::ranges::sort(walls);
+        walls.erase(std::unique(walls.begin(), walls.end()), walls.end());
+        return walls;
+    }
+
     std::vector<Split> Planned;
     // By LineDef: 0, or one more than the number of its split in Planned.
     std::vector<std::size_t> Halved = std::vector<std::size_t>(LineDefCount());
+    // The Vertices of the level by number, and the new Vertex of each LineDef that may be split by VertexCount() and
+    // the LineDef's number.
+    PlaceGrid Points;
+    // Each LineDef, and both halves of one that may be split.
+    PlaceGrid Walls;
 };
 
 bool SeparatesSectors(int number)
@@ -229,13 +299,17 @@ bool AddMidVertices(const Selection& lineDefs)
     for (int position = lineDefs.Size() - 1; position >= 0; --position)
         AddToSelection(NewVertexLiesBetweenEnds(lineDefs[position]) ? splittable : tooShort, lineDefs[position]);
     if (tooShort.Size() == 1)
-        Refuse("LineDef #%d is too short to be split: its new Vertex would lie on one of its ends.", tooShort.Head());
+        Refuse("LineDef #%d is too short to be split: its new Vertex would lie on or beyond one of its ends.",
+               tooShort.Head());
     else if (tooShort.Size() > 1)
-        Refuse("%d LineDefs are too short to be split, LineDef #%d among them: their new Vertices would lie on their "
-               "ends.",
+        Refuse("%d LineDefs are too short to be split, LineDef #%d among them: their new Vertices would lie on or "
+               "beyond their ends.",
                tooShort.Size(), tooShort.Head());
+    // The plan can only take LineDefs away, so what fits now fits then, and the level is not searched in vain.
+    if (!HasRoomFor(ObjectKind::Vertices, splittable.Size()) || !HasRoomToSplit(splittable))
+        return false;
 
-    SplitPlan plan;
+    SplitPlan plan(splittable);
     std::vector<int> blocked;
     std::string firstObstacle;
     for (const int lineDef : splittable) {
@@ -256,8 +330,6 @@ bool AddMidVertices(const Selection& lineDefs)
                "Vertices.",
                static_cast<int>(blocked.size()), blocked.front());
 
-    if (!HasRoomFor(ObjectKind::Vertices, splittable.Size()) || !HasRoomToSplit(splittable))
-        return false;
     for (const int lineDef : splittable)
         SplitLineDef(lineDef, AddVertex(MidpointOf(LevelLineDefs[lineDef])));
     return tooShort.Empty() && blocked.empty();

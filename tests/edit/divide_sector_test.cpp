@@ -132,7 +132,7 @@ TEST_F(Dividing, LeavesTheLineDefsWholeWhenItIsRefused)
     ExpectRefusal("is not on the same Sector", [] { return DivideSectorAlongLineDefs(3, 7); });
 
     LevelVertices[1].y = 8;
-    ExpectRefusal("LineDef #0 is too short to be split: its new Vertex would lie on one of its ends.",
+    ExpectRefusal("LineDef #0 is too short to be split: its new Vertex would lie on or beyond one of its ends.",
                   [] { return DivideSectorAlongLineDefs(2, 0); });
 
     // The middle of the west wall lands left of it, and its lower half would run through a lone Vertex.

@@ -100,6 +100,15 @@ TEST_F(LevelLimits, AnOperationFillsATableToTheLastPlaceOrChangesNothing)
     }
 }
 
+// Every LineDef long enough to be split counts, before any is found to be in the way of what is there: a selection that
+// cannot fit is refused at once, even where the LineDefs left whole would have left room for the others.
+TEST_F(LevelLimits, SplittingIsRefusedBeforeTheSplitsAreMeasuredAgainstTheLevel)
+{
+    DrawVertex({64, 128}); // where LineDef 1 would get its new Vertex
+    LeaveRoomFor(Vertices, 1);
+    ExpectRefusal("A level cannot hold more than 32767 Vertices.", [] { AddMidVertices({1, 2}); });
+}
+
 TEST_F(LevelLimits, NothingLeavesTheCoordinateRange)
 {
     const std::string text = "coordinates must stay between -32768 and 32767";

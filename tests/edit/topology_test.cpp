@@ -43,7 +43,8 @@ TEST_F(Topology, SplittingLeavesALineDefAloneWhenTheGridWouldPutItsMiddleOnAnEnd
         DrawLine(start, DrawVertex(each.end), sector);
         const LevelMemory before;
         if (!each.split)
-            User.ExpectBox("LineDef #0 is too short to be split: its new Vertex would lie on one of its ends.");
+            User.ExpectBox(
+                "LineDef #0 is too short to be split: its new Vertex would lie on or beyond one of its ends.");
         EXPECT_EQ(AddMidVertices({0}), each.split);
         EXPECT_EQ(before.Matches(), !each.split);
         EXPECT_EQ(LineDefCount(), each.split ? 2 : 1);
@@ -57,7 +58,7 @@ TEST_F(Topology, SplittingLeavesAShortLineDefOfARealLevelAloneRatherThanFoldIt)
     ASSERT_EQ(StartOf(LevelLineDefs[181]), (MapPoint{140, 320}));
     ASSERT_EQ(EndOf(LevelLineDefs[181]), (MapPoint{144, 320}));
     const LevelMemory before;
-    User.ExpectBox("LineDef #181 is too short to be split: its new Vertex would lie on one of its ends.");
+    User.ExpectBox("LineDef #181 is too short to be split: its new Vertex would lie on or beyond one of its ends.");
     EXPECT_FALSE(AddMidVertices({181}));
     EXPECT_TRUE(before.Matches());
 }
@@ -101,6 +102,51 @@ TEST_F(Topology, SplittingLeavesALineDefAloneWhenItsBendWouldRunIntoAnotherWallO
         if (each.refusal.empty()) {
             EXPECT_EQ(LevelVertices[VertexCount() - 1], (Vertex{24, 0}));
         }
+    }
+}
+
+// Each case draws its walls in order, a wall of no length being a lone Vertex, and splits the selection, of which only
+// the last LineDef is refused. What is in its way may come from the splits before it: their new Vertices come after the
+// level's and their second halves after its LineDefs, in the order of the splits. Of several obstacles the lowest
+// number is named, Vertices before LineDefs, wherever each lies.
+TEST_F(Topology, SplittingNamesTheLowestNumberedObstacleOfTheLevelAndOfTheSplitsBeforeIt)
+{
+    const struct {
+        std::vector<std::pair<MapPoint, MapPoint>> walls;
+        Selection selection;
+        std::string refusal;
+    } cases[] = {
+        {{{{4, 10}, {-5, -8}}, {{10, 18}, {1, -6}}}, {0, 1}, "its new Vertex would lie on Vertex #4"},
+        {{{{0, 2}, {14, 17}}, {{1, 9}, {-18, -7}}}, {0, 1}, "its halves would pass through Vertex #4"},
+        {{{{-3, 2}, {17, 18}}, {{-14, -1}, {9, 15}}}, {0, 1}, "its bend would pass over Vertex #4"},
+        {{{{-8, 9}, {-9, 0}}, {{1, 12}, {-5, 15}}}, {0, 1}, "its halves would cross or touch LineDef #0"},
+        {{{{-6, -9}, {17, -8}}, {{3, -4}, {16, -2}}}, {0, 1}, "its halves would cross or touch LineDef #2"},
+        // The new Vertex of LineDef 1 comes first, and lies where LineDef 2 would get its own.
+        {{{{-4, 1}, {-11, 11}}, {{-3, 9}, {11, 2}}, {{-48, 2}, {48, -3}}},
+         {1, 0, 2},
+         "its new Vertex would lie on Vertex #6"},
+        {{{{4, 4}, {44, 4}}, {{36, -8}, {36, 8}}, {{12, -8}, {12, 8}}},
+         {0},
+         "its halves would cross or touch LineDef #1"},
+        {{{{4, 4}, {44, 4}}, {{36, -8}, {36, 8}}, {{14, 2}, {14, 2}}}, {0}, "its halves would pass through Vertex #4"},
+        {{{{4, 4}, {44, 4}}, {{34, 3}, {34, 3}}, {{14, 2}, {14, 2}}}, {0}, "its bend would pass over Vertex #2"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.refusal);
+        FreeLevelObjects();
+        const int sector = DrawSector();
+        for (const auto& [from, to] : each.walls) {
+            const int start = DrawVertex(from);
+            if (to != from)
+                DrawLine(start, DrawVertex(to), sector);
+        }
+        const int lineDefs = LineDefCount();
+        const int refused = each.selection[each.selection.Size() - 1];
+        const LineDef unsplit = LevelLineDefs[refused];
+        User.ExpectBox(Format("LineDef #%d cannot be split: %s.", refused, each.refusal));
+        EXPECT_FALSE(AddMidVertices(each.selection));
+        EXPECT_EQ(LineDefCount(), lineDefs + each.selection.Size() - 1);
+        EXPECT_EQ(LevelLineDefs[refused], unsplit);
     }
 }
 
@@ -163,8 +209,8 @@ TEST_F(Topology, SplittingSaysOnceWhichLineDefsAreTooShortAndSplitsTheOthers)
         const int from = DrawVertex(start);
         DrawLine(from, DrawVertex(end), sector);
     }
-    User.ExpectBox("2 LineDefs are too short to be split, LineDef #5 among them: their new Vertices would lie on their "
-                   "ends.");
+    User.ExpectBox("2 LineDefs are too short to be split, LineDef #5 among them: their new Vertices would lie on or "
+                   "beyond their ends.");
     EXPECT_FALSE(AddMidVertices({5, 2, 4}));
     EXPECT_EQ(EndsOfLineDefs(), (Ends{{0, 1}, {1, 3}, {3, 8}, {2, 0}, {4, 5}, {6, 7}, {8, 2}}));
 }
