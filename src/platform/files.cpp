@@ -207,18 +207,21 @@ fs::path GiveNameOfItsOwn(const fs::path& hidden, const fs::path& name, const Na
     return own.value_or(hidden);
 }
 
-// Removes the name if it leads to the file, checked once the name is out of reach of other programs. A file that took
-// the name meanwhile gets it back, or a name of its own.
-NameRemoval RemoveIfItLeadsTo(const fs::path& name, int descriptor, const NameOfItsOwn& nameOfItsOwn)
+// Removes the name if it leads to the file, and, if `lastName` is false, only while another name does too, checked once
+// the name is out of reach of other programs. A file that took the name meanwhile gets it back, or a name of its own.
+NameRemoval RemoveIfItLeadsTo(const fs::path& name, int descriptor, bool lastName, const NameOfItsOwn& nameOfItsOwn)
 {
     if (!NamesFile(name, descriptor))
         return NameRemoval::OtherFile;
+    if (!lastName && !HasSeveralNames(descriptor))
+        return NameRemoval::LastName;
     const std::optional<fs::path> hidden = MoveToHiddenName(name);
     if (!hidden)
         return NamesAnyFile(name) ? NameRemoval::Failed : NameRemoval::OtherFile;
-    if (!NamesFile(*hidden, descriptor)) {
+    const bool other = !NamesFile(*hidden, descriptor);
+    if (other || (!lastName && !HasSeveralNames(descriptor))) {
         GiveNameOfItsOwn(*hidden, name, nameOfItsOwn);
-        return NameRemoval::OtherFile;
+        return other ? NameRemoval::OtherFile : NameRemoval::LastName;
     }
     if (unlink(hidden->c_str()) != 0) {
         const int error = errno;
@@ -340,7 +343,7 @@ bool ReplaceIfStill(const fs::path& from, const fs::path& to, const InputFile& e
         }
         return RenameFile(from, to);
     case Exchange::Done:
-        RemoveIfItLeadsTo(from, expected.Descriptor, nameOfItsOwn);
+        RemoveIfItLeadsTo(from, expected.Descriptor, true, nameOfItsOwn);
         return true;
     default:
         return false;
@@ -354,9 +357,7 @@ bool RemoveFile(const fs::path& name)
 
 NameRemoval RemoveSecondName(const fs::path& name, const InputFile& file, const NameOfItsOwn& nameOfItsOwn)
 {
-    if (!HasSeveralNames(file.Descriptor))
-        return NamesFile(name, file.Descriptor) ? NameRemoval::LastName : NameRemoval::OtherFile;
-    return RemoveIfItLeadsTo(name, file.Descriptor, nameOfItsOwn);
+    return RemoveIfItLeadsTo(name, file.Descriptor, false, nameOfItsOwn);
 }
 
 bool NameWasTaken()
