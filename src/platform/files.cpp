@@ -109,10 +109,11 @@ std::optional<pid_t> OwnerOfBesideName(std::string_view name)
     return dash <= MaxDigits ? std::stoi(std::string(name.substr(0, dash))) : 0;
 }
 
-// A name of this program's own, whose file is never taken for one that a killed program left.
-bool IsGone(pid_t process)
+// Whether another program that still runs may be using a name beside a place. This program's own names are left to
+// the locks: none of its files is under such a name unlocked while it creates another.
+bool MayBeInUse(pid_t process)
 {
-    return process != getpid() && (process <= 0 || (kill(process, 0) != 0 && errno == ESRCH));
+    return process > 0 && process != getpid() && !(kill(process, 0) != 0 && errno == ESRCH);
 }
 
 bool NamesFile(const fs::path& name, int descriptor)
@@ -136,15 +137,15 @@ bool HasSeveralNames(int descriptor)
 }
 
 // Each file beside its place is locked by the program that writes it, and each name beside a place names that program,
-// so a file was left by a program that was killed only when neither holds. A file that a save moves under such a name
-// of its own for a moment is not locked, but its program lives.
+// so a file was left by a program that was killed only when that program is gone and nobody holds the file. A file
+// that a save moves under such a name for a moment may not be locked, but its program lives.
 void RemoveAbandonedFiles(const fs::path& folder)
 {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const fs::path path = entry->path();
         const std::optional<pid_t> owner = OwnerOfBesideName(path.filename().native());
-        if (!owner || !IsGone(*owner))
+        if (!owner || MayBeInUse(*owner))
             continue;
         const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (descriptor == NoDescriptor)

@@ -82,6 +82,8 @@ TEST_F(Files, WhatAKilledWriterLeftGoesWithTheNextFileButOneBeingWrittenStays)
         WriteFile(name, Old);
     WriteFile(".varlow-4194305-0.tmp", Old);
     WriteFile(".varlow-4194312-3.tmp", Old);
+    // This program's own file that nobody holds, as a failed removal can leave.
+    WriteFile(".varlow-" + std::to_string(getpid()) + "-9.tmp", Old);
 
     OutputFile first = OutputFile::Create("a.wad").value();
     EXPECT_TRUE(first.Write(New));
