@@ -121,6 +121,16 @@ WriteError TakenError(const fs::path& target)
     return WriteError{Format("Could not replace \"%s\": another program saved it meanwhile", target.string())};
 }
 
+// Why the file could not take its place, and where the files are that were in the way.
+std::string CommitFailure(const fs::path& target, const CommitOutcome& outcome)
+{
+    std::string message = NameWasTaken() ? TakenError(target).what() : CommitError(target).what();
+    if (outcome.othersFileKeptAs)
+        message += Format("\nIts name leads to yet another file now, and the one that it held is kept as \"%s\".",
+                          outcome.othersFileKeptAs->string());
+    return message;
+}
+
 // The old file keeps its name until the new one takes it over. Another save may put a file of its own under the name
 // meanwhile, which then stays. Returns where the old file is kept.
 fs::path CommitBesideLink(OutputFile& file, const InputFile& old, const fs::path& backup, Backup& result)
@@ -130,10 +140,7 @@ fs::path CommitBesideLink(OutputFile& file, const InputFile& old, const fs::path
         result.othersFileKeptAs = outcome.othersFileKeptAs;
         return outcome.oldFileKeptAs.value_or(backup);
     }
-    std::string message = NameWasTaken() ? TakenError(file.Target()).what() : CommitError(file.Target()).what();
-    if (outcome.othersFileKeptAs)
-        message += Format("\nIts name leads to yet another file now, and the one that it held is kept as \"%s\".",
-                          outcome.othersFileKeptAs->string());
+    std::string message = CommitFailure(file.Target(), outcome);
     switch (RemoveSecondName(backup, old, BackupNameFor(file.Target()))) {
     case NameRemoval::LastName:
         message += Format("\nThe file that it held before is kept as \"%s\".", backup.string());
@@ -168,15 +175,8 @@ fs::path CommitAfterRename(OutputFile& file, const fs::path& target, WadFile* op
 void CommitInPlaceOf(OutputFile& file, const InputFile& old)
 {
     const CommitOutcome outcome = file.CommitIfStill(old, {}, BackupNameFor(file.Target()));
-    if (outcome.committed)
-        return;
-    if (!NameWasTaken())
-        throw CommitError(file.Target());
-    std::string message = TakenError(file.Target()).what();
-    if (outcome.othersFileKeptAs)
-        message += Format("\nIts name leads to yet another file now, and the one that it held is kept as \"%s\".",
-                          outcome.othersFileKeptAs->string());
-    throw WriteError(message);
+    if (!outcome.committed)
+        throw WriteError(CommitFailure(file.Target(), outcome));
 }
 
 } // namespace

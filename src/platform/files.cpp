@@ -208,19 +208,19 @@ fs::path GiveNameOfItsOwn(const fs::path& hidden, const fs::path& name, const Na
     return own.value_or(hidden);
 }
 
-// Removes the name if it leads to the file, and, if `lastName` is false, only while another name does too, checked once
+// Removes the name if it leads to the file, and unless `evenTheLast`, only while another name does too, checked once
 // the name is out of reach of other programs. A file that took the name meanwhile gets it back, or a name of its own.
-NameRemoval RemoveIfItLeadsTo(const fs::path& name, int descriptor, bool lastName, const NameOfItsOwn& nameOfItsOwn)
+NameRemoval RemoveIfItLeadsTo(const fs::path& name, int descriptor, bool evenTheLast, const NameOfItsOwn& nameOfItsOwn)
 {
     if (!NamesFile(name, descriptor))
         return NameRemoval::OtherFile;
-    if (!lastName && !HasSeveralNames(descriptor))
+    if (!evenTheLast && !HasSeveralNames(descriptor))
         return NameRemoval::LastName;
     const std::optional<fs::path> hidden = MoveToHiddenName(name);
     if (!hidden)
         return NamesAnyFile(name) ? NameRemoval::Failed : NameRemoval::OtherFile;
     const bool other = !NamesFile(*hidden, descriptor);
-    if (other || (!lastName && !HasSeveralNames(descriptor))) {
+    if (other || (!evenTheLast && !HasSeveralNames(descriptor))) {
         GiveNameOfItsOwn(*hidden, name, nameOfItsOwn);
         return other ? NameRemoval::OtherFile : NameRemoval::LastName;
     }
@@ -237,9 +237,9 @@ NameRemoval RemoveIfItLeadsTo(const fs::path& name, int descriptor, bool lastNam
 enum class Exchange { Refused, Failed, Done, SwappedBack, OwnStays, OwnLost };
 
 // Swaps the names of `from`, which holds `own`, and `to`, and back again unless `from` then names `expected`. Only
-// once the names are swapped is it certain which file gives way. Whatever the swap back leaves under `from` that is
-// not `own` belongs to another program; when `from` is a hidden name, `othersKeptAs` tells where that file is put, if
-// not back under `to`.
+// once the names are swapped is it certain which file gives way. `nameOfItsOwn` is given when `from` is a hidden name:
+// what the swap back leaves there that is not `own` belongs to another program, and gets a name of its own, `to` if
+// that is free; `othersKeptAs` says which when it is not `to`.
 Exchange ExchangeIfStill(const fs::path& from, const fs::path& to, int own, int expected,
                          const NameOfItsOwn* nameOfItsOwn, std::optional<fs::path>& othersKeptAs)
 {
