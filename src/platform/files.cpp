@@ -351,11 +351,6 @@ bool ReplaceIfStill(const fs::path& from, const fs::path& to, const InputFile& e
     }
 }
 
-bool RemoveFile(const fs::path& name)
-{
-    return unlink(name.c_str()) == 0;
-}
-
 NameRemoval RemoveSecondName(const fs::path& name, const InputFile& file, const NameOfItsOwn& nameOfItsOwn)
 {
     return RemoveIfItLeadsTo(name, file.Descriptor, false, nameOfItsOwn);

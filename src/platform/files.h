@@ -40,7 +40,6 @@ bool LinkFile(const std::filesystem::path& existing, const std::filesystem::path
 // system cannot swap two names in one step, a file that takes the name `to` at the moment of the rename is replaced.
 bool ReplaceIfStill(const std::filesystem::path& from, const std::filesystem::path& to, const InputFile& expected,
                     const InputFile& own, const NameOfItsOwn& nameOfItsOwn);
-bool RemoveFile(const std::filesystem::path& name);
 
 enum class NameRemoval { Removed, LastName, OtherFile, Failed };
 // Removes the name only while it leads to the file and another name does too, so that neither another program's file
