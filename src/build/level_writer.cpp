@@ -11,6 +11,7 @@
 #include "core/messages.h"
 #include "core/options.h"
 #include "core/text.h"
+#include "core/wad_export.h"
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,7 @@ struct SavedMap {
     MapAction action;
     BlockmapReach reach;
     Backup backup;
+    std::optional<OwnerChange> ownerChange;
     // The file as it was written, and its map lumps, for the level to take as its own.
     std::optional<InputFile> written;
     std::string writtenError;
@@ -187,6 +189,7 @@ SavedMap WriteLevelFile(const std::string& fileName, std::string_view levelName)
         saved.lumps[lump] = lumps.ReadBack(StoredMapLumpNames[lump]);
 
     saved.backup = CommitWithBackup(*file, levelName);
+    saved.ownerChange = file->OwnerNotKept();
     saved.written = file->TakeWritten();
     if (!saved.written)
         saved.writtenError = SystemErrorText();
@@ -248,6 +251,7 @@ bool WriteLevelWad(const std::string& fileName, std::string_view levelName)
                          "Warning: \"%s\" now holds only level %s. Its other levels and lumps are kept in its backup "
                          "\"%s\".",
                          std::filesystem::path(fileName).filename().string(), levelName, rest->filename().string());
+    WarnIfOwnerNotKept(fileName, saved->ownerChange);
     return true;
 }
 

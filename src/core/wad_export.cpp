@@ -3,6 +3,7 @@
 #include "core/dialog_support.h"
 #include "core/messages.h"
 
+#include <filesystem>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -103,6 +104,15 @@ WriteError ErrorWriting(const std::string& fileName, const std::string& reason)
 
 } // namespace
 
+void WarnIfOwnerNotKept(const std::string& fileName, const std::optional<OwnerChange>& change)
+{
+    if (change)
+        ShowNotification(NamesFiles,
+                         "Warning: \"%s\" now belongs to user %u and group %u, not to user %u and group %u as before.",
+                         std::filesystem::path(fileName).filename().string(), change->now.user, change->now.group,
+                         change->before.user, change->before.group);
+}
+
 bool WriteWholeFile(const std::string& fileName, const std::function<void(OutputFile&)>& write,
                     const std::function<void(const std::string& reason)>& notCreated)
 {
@@ -115,6 +125,7 @@ bool WriteWholeFile(const std::string& fileName, const std::function<void(Output
         write(*out);
         if (!out->Commit())
             throw ErrorWriting(fileName, SystemErrorText());
+        WarnIfOwnerNotKept(fileName, out->OwnerNotKept());
         return true;
     } catch (const WriteError& error) {
         // Only now, with the unfinished file gone.

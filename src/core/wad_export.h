@@ -6,6 +6,7 @@
 #include "platform/files.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ namespace varlow {
 // told to `notCreated`, with the system's reason. Returns whether the file was written.
 bool WriteWholeFile(const std::string& fileName, const std::function<void(OutputFile&)>& write,
                     const std::function<void(const std::string& reason)>& notCreated);
+
+// Tells the user when the file that was written in place of another could not keep the owner and group of that one.
+void WarnIfOwnerNotKept(const std::string& fileName, const std::optional<OwnerChange>& change);
 
 // A main WAD of every entry of the master directory, or a patch WAD of those that patch WADs have brought, under a
 // progress dialog. After a cancel the file is a valid WAD of the lumps copied so far. A failure is reported.

@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/file_steps.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -21,8 +23,8 @@ namespace varlow {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace file_steps;
 
-constexpr int NoDescriptor = -1;
 // Kept free for the window system, which opens fonts, sockets and pipes at any time, and loses its connection when it
 // cannot. The editor holds every WAD that it shows open.
 constexpr rlim_t ReservedDescriptors = 64;
@@ -76,22 +78,6 @@ bool TransferAll(Transfer transfer, int descriptor, std::int64_t offset, std::sp
     return true;
 }
 
-// Makes a rename survive a power cut. The rename has happened either way, so a failure here is not one of the caller's.
-void SyncFolder(const fs::path& folder)
-{
-    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor != NoDescriptor) {
-        fsync(descriptor);
-        close(descriptor);
-    }
-}
-
-fs::path BesideName(const fs::path& folder, int attempt)
-{
-    return folder / (std::string(BesidePrefix) + std::to_string(getpid()) + "-" + std::to_string(attempt) +
-                     std::string(BesideSuffix));
-}
-
 // The process that a name beside a place belongs to, if it is one.
 std::optional<pid_t> OwnerOfBesideName(std::string_view name)
 {
@@ -115,27 +101,6 @@ bool MayBeInUse(pid_t process)
 {
     return process > 0 && process != getpid() && !(kill(process, 0) != 0 && errno == ESRCH);
 }
-
-bool NamesFile(const fs::path& name, int descriptor)
-{
-    struct stat own {};
-    struct stat named {};
-    return fstat(descriptor, &own) == 0 && lstat(name.c_str(), &named) == 0 && own.st_dev == named.st_dev &&
-           own.st_ino == named.st_ino;
-}
-
-bool NamesAnyFile(const fs::path& name)
-{
-    struct stat named {};
-    return lstat(name.c_str(), &named) == 0;
-}
-
-bool HasSeveralNames(int descriptor)
-{
-    struct stat own {};
-    return fstat(descriptor, &own) == 0 && own.st_nlink > 1;
-}
-
 // Each file beside its place is locked by the program that writes it, and each name beside a place names that program,
 // so a file was left by a program that was killed only when that program is gone and nobody holds the file. A file
 // that a save moves under such a name for a moment may not be locked, but its program lives.
@@ -173,93 +138,6 @@ std::int64_t Nanoseconds(const timespec& time)
     return time.tv_sec * NanosecondsPerSecond + time.tv_nsec;
 }
 
-// Linux says EINVAL where the file system cannot swap two names; older kernels and some file systems say the others.
-bool ExchangeRefused()
-{
-    return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP;
-}
-
-bool SwapNames(const fs::path& one, const fs::path& other)
-{
-    return renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) == 0;
-}
-
-// Moves the file to a hidden name of this program's beside it. Nothing when the name leads nowhere.
-std::optional<fs::path> MoveToHiddenName(const fs::path& name)
-{
-    for (int attempt = 0;; ++attempt) {
-        fs::path hidden = BesideName(name.parent_path(), attempt);
-        if (NamesAnyFile(hidden))
-            continue;
-        if (MoveToFreeName(name, hidden))
-            return hidden;
-        if (!NameWasTaken())
-            return std::nullopt;
-    }
-}
-
-// A file under a hidden name goes back to `name` if that is free, else to one that `nameOfItsOwn` gives, and is
-// otherwise left. Says where it is.
-fs::path GiveNameOfItsOwn(const fs::path& hidden, const fs::path& name, const NameOfItsOwn& nameOfItsOwn)
-{
-    if (MoveToFreeName(hidden, name))
-        return name;
-    const std::optional<fs::path> own = nameOfItsOwn ? nameOfItsOwn(hidden) : std::nullopt;
-    return own.value_or(hidden);
-}
-
-// Removes the name if it leads to the file, and unless `evenTheLast`, only while another name does too, checked once
-// the name is out of reach of other programs. A file that took the name meanwhile gets it back, or a name of its own.
-NameRemoval RemoveIfItLeadsTo(const fs::path& name, int descriptor, bool evenTheLast, const NameOfItsOwn& nameOfItsOwn)
-{
-    if (!NamesFile(name, descriptor))
-        return NameRemoval::OtherFile;
-    if (!evenTheLast && !HasSeveralNames(descriptor))
-        return NameRemoval::LastName;
-    const std::optional<fs::path> hidden = MoveToHiddenName(name);
-    if (!hidden)
-        return NamesAnyFile(name) ? NameRemoval::Failed : NameRemoval::OtherFile;
-    const bool other = !NamesFile(*hidden, descriptor);
-    if (other || (!evenTheLast && !HasSeveralNames(descriptor))) {
-        GiveNameOfItsOwn(*hidden, name, nameOfItsOwn);
-        return other ? NameRemoval::OtherFile : NameRemoval::LastName;
-    }
-    if (unlink(hidden->c_str()) != 0) {
-        const int error = errno;
-        GiveNameOfItsOwn(*hidden, name, nameOfItsOwn);
-        errno = error;
-        return NameRemoval::Failed;
-    }
-    SyncFolder(name.parent_path());
-    return NameRemoval::Removed;
-}
-
-enum class Exchange { Refused, Failed, Done, SwappedBack, OwnStays, OwnLost };
-
-// Swaps the names of `from`, which holds `own`, and `to`, and back again unless `from` then names `expected`. Only
-// once the names are swapped is it certain which file gives way. `nameOfItsOwn` is given when `from` is a hidden name:
-// what the swap back leaves there that is not `own` belongs to another program, and gets a name of its own, `to` if
-// that is free; `othersKeptAs` says which when it is not `to`.
-Exchange ExchangeIfStill(const fs::path& from, const fs::path& to, int own, int expected,
-                         const NameOfItsOwn* nameOfItsOwn, std::optional<fs::path>& othersKeptAs)
-{
-    if (!SwapNames(from, to))
-        return ExchangeRefused() ? Exchange::Refused : Exchange::Failed;
-    if (NamesFile(from, expected))
-        return Exchange::Done;
-    SwapNames(from, to);
-    SyncFolder(to.parent_path());
-    if (!NamesFile(from, own) && NamesAnyFile(from) && nameOfItsOwn) {
-        if (const fs::path kept = GiveNameOfItsOwn(from, to, *nameOfItsOwn); kept != to)
-            othersKeptAs = kept;
-    }
-    const Exchange result = NamesFile(from, own) ? Exchange::SwappedBack
-                            : NamesFile(to, own) ? Exchange::OwnStays
-                                                 : Exchange::OwnLost;
-    errno = EEXIST;
-    return result;
-}
-
 bool LeavesTooFewDescriptors(int descriptor)
 {
     rlimit limit{};
@@ -268,6 +146,33 @@ bool LeavesTooFewDescriptors(int descriptor)
 }
 
 } // namespace
+
+namespace file_steps {
+
+void SyncFolder(const fs::path& folder)
+{
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor != NoDescriptor) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+}
+
+fs::path BesideName(const fs::path& folder, int attempt)
+{
+    return folder / (std::string(BesidePrefix) + std::to_string(getpid()) + "-" + std::to_string(attempt) +
+                     std::string(BesideSuffix));
+}
+
+bool NamesFile(const fs::path& name, int descriptor)
+{
+    struct stat own {};
+    struct stat named {};
+    return fstat(descriptor, &own) == 0 && lstat(name.c_str(), &named) == 0 && own.st_dev == named.st_dev &&
+           own.st_ino == named.st_ino;
+}
+
+} // namespace file_steps
 
 std::string SystemErrorText()
 {
@@ -298,67 +203,6 @@ std::optional<fs::path> ResolveFileName(const fs::path& name)
             found = FindInFolder(*found, part);
     }
     return found;
-}
-
-// A new name lasts only once its folder is on the disk. A failure keeps its errno.
-bool SyncedIfNamed(int result, const fs::path& name)
-{
-    if (result != 0)
-        return false;
-    SyncFolder(name.parent_path());
-    return true;
-}
-
-bool RenameFile(const fs::path& from, const fs::path& to)
-{
-    return SyncedIfNamed(rename(from.c_str(), to.c_str()), to);
-}
-
-bool MoveToFreeName(const fs::path& from, const fs::path& to)
-{
-    const int result = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
-    // A file system that cannot refuse the name in the same step says EINVAL.
-    if (result == 0 || errno != EINVAL)
-        return SyncedIfNamed(result, to);
-    if (std::error_code ignored; fs::exists(fs::symlink_status(to, ignored))) {
-        errno = EEXIST;
-        return false;
-    }
-    return RenameFile(from, to);
-}
-
-bool LinkFile(const fs::path& existing, const fs::path& newName)
-{
-    return SyncedIfNamed(link(existing.c_str(), newName.c_str()), newName);
-}
-
-bool ReplaceIfStill(const fs::path& from, const fs::path& to, const InputFile& expected, const InputFile& own,
-                    const NameOfItsOwn& nameOfItsOwn)
-{
-    std::optional<fs::path> ignored;
-    switch (ExchangeIfStill(from, to, own.Descriptor, expected.Descriptor, nullptr, ignored)) {
-    case Exchange::Refused:
-        if (!NamesFile(to, expected.Descriptor)) {
-            errno = EEXIST;
-            return false;
-        }
-        return RenameFile(from, to);
-    case Exchange::Done:
-        RemoveIfItLeadsTo(from, expected.Descriptor, true, nameOfItsOwn);
-        return true;
-    default:
-        return false;
-    }
-}
-
-NameRemoval RemoveSecondName(const fs::path& name, const InputFile& file, const NameOfItsOwn& nameOfItsOwn)
-{
-    return RemoveIfItLeadsTo(name, file.Descriptor, false, nameOfItsOwn);
-}
-
-bool NameWasTaken()
-{
-    return errno == EEXIST;
 }
 
 std::optional<InputFile> InputFile::Open(const fs::path& name)
@@ -488,14 +332,14 @@ std::optional<OutputFile> OutputFile::Create(const fs::path& name)
             close(descriptor);
             return std::nullopt;
         }
-        if (replaces)
-            fchmod(descriptor, old.st_mode & ACCESSPERMS);
-        return OutputFile(descriptor, kept, beside, *place);
+        std::optional<OwnerChange> ownerChanged = replaces ? TakeOverFrom(*place, descriptor) : std::nullopt;
+        return OutputFile(descriptor, kept, beside, *place, ownerChanged);
     }
 }
 
-OutputFile::OutputFile(int descriptor, int kept, fs::path beside, fs::path place)
-    : Descriptor(descriptor), Kept(kept), Beside(std::move(beside)), Place(std::move(place))
+OutputFile::OutputFile(int descriptor, int kept, fs::path beside, fs::path place,
+                       std::optional<OwnerChange> ownerChanged)
+    : Descriptor(descriptor), Kept(kept), Beside(std::move(beside)), Place(std::move(place)), OwnerChanged(ownerChanged)
 {
 }
 
@@ -504,6 +348,7 @@ OutputFile::OutputFile(OutputFile&& other) noexcept
       Kept(std::exchange(other.Kept, NoDescriptor)),
       Beside(std::exchange(other.Beside, {})),
       Place(std::move(other.Place)),
+      OwnerChanged(other.OwnerChanged),
       Written(other.Written),
       Failed(other.Failed)
 {
@@ -547,80 +392,6 @@ bool OutputFile::Close()
         Failed = Failed || !synced || !closed;
     }
     return !Failed;
-}
-
-bool OutputFile::Commit()
-{
-    if (!Close() || !RenameFile(Beside, Place))
-        return false;
-    LeaveBeside();
-    return true;
-}
-
-bool OutputFile::CommitIfFree()
-{
-    if (!Close() || !MoveToFreeName(Beside, Place))
-        return false;
-    LeaveBeside();
-    return true;
-}
-
-void OutputFile::LeaveBeside()
-{
-    Beside.clear();
-    if (Kept != NoDescriptor)
-        flock(Kept, LOCK_UN);
-}
-
-CommitOutcome OutputFile::CommitIfStill(const InputFile& old, const fs::path& otherName,
-                                        const NameOfItsOwn& nameOfItsOwn)
-{
-    CommitOutcome outcome;
-    if (!Close())
-        return outcome;
-    // Under the hidden name, the old file must not be taken for one that a killed program left. A file system without
-    // locks has none to take.
-    flock(old.Descriptor, LOCK_SH | LOCK_NB);
-    switch (ExchangeIfStill(Beside, Place, Kept, old.Descriptor, &nameOfItsOwn, outcome.othersFileKeptAs)) {
-    case Exchange::Refused:
-        if (NamesFile(Place, old.Descriptor))
-            outcome.committed = Commit();
-        else
-            errno = EEXIST;
-        break;
-    case Exchange::Done:
-        // The old file goes from its hidden name only while the name that it keeps still leads to it.
-        if (otherName.empty() || NamesFile(otherName, old.Descriptor))
-            unlink(Beside.c_str());
-        else if (const fs::path kept = GiveNameOfItsOwn(Beside, otherName, nameOfItsOwn); kept != otherName)
-            outcome.oldFileKeptAs = kept;
-        SyncFolder(Place.parent_path());
-        LeaveBeside();
-        outcome.committed = true;
-        break;
-    case Exchange::OwnStays:
-        LeaveBeside();
-        outcome.committed = true;
-        break;
-    case Exchange::OwnLost:
-        // What is beside the place now is another program's, or has a name of its own.
-        Beside.clear();
-        errno = EEXIST;
-        break;
-    default:
-        break;
-    }
-    const int error = errno;
-    flock(old.Descriptor, LOCK_UN);
-    errno = error;
-    return outcome;
-}
-
-std::optional<InputFile> OutputFile::TakeWritten()
-{
-    if (!Beside.empty() || Kept == NoDescriptor)
-        return std::nullopt;
-    return InputFile::Adopt(std::exchange(Kept, NoDescriptor));
 }
 
 } // namespace varlow

@@ -100,6 +100,19 @@ private:
     Stamp Opened;
 };
 
+// Who a file belongs to, by the system's numbers.
+struct FileOwner {
+    unsigned user = 0;
+    unsigned group = 0;
+    bool operator==(const FileOwner&) const = default;
+};
+
+// The owner and group that a new file could not take over from the file that it replaces, and those that it has.
+struct OwnerChange {
+    FileOwner before;
+    FileOwner now;
+};
+
 // What a commit that is to replace a file held open did.
 struct CommitOutcome {
     bool committed = false;
@@ -114,7 +127,9 @@ struct CommitOutcome {
 class OutputFile {
 public:
     // The name is taken exactly; a symbolic link is followed and stays. Fails when the folder or a file that is
-    // already there may not be written.
+    // already there may not be written. The new file takes over from a file that is there, before anything is written
+    // into it, as much as the system allows: its owner and group, its mode, and every extended attribute that may be
+    // copied, its access list among them.
     static std::optional<OutputFile> Create(const std::filesystem::path& name);
 
     OutputFile(OutputFile&& other) noexcept;
@@ -124,6 +139,9 @@ public:
     // The absolute path that a commit replaces.
     const std::filesystem::path& Target() const { return Place; }
     std::int64_t Size() const { return Written; }
+    // Set when the file that it replaces belonged to others than the new file could be given to, as when one user
+    // saves another's file: only root can give a file away, and only to a group of its own can a user give it.
+    const std::optional<OwnerChange>& OwnerNotKept() const { return OwnerChanged; }
 
     // Unbuffered: gather small pieces first.
     bool Write(std::span<const std::uint8_t> bytes);
@@ -148,7 +166,8 @@ public:
     std::optional<InputFile> TakeWritten();
 
 private:
-    OutputFile(int descriptor, int kept, std::filesystem::path beside, std::filesystem::path place);
+    OutputFile(int descriptor, int kept, std::filesystem::path beside, std::filesystem::path place,
+               std::optional<OwnerChange> ownerChanged);
     // Once the file has taken its place.
     void LeaveBeside();
 
@@ -157,6 +176,7 @@ private:
     int Kept;
     std::filesystem::path Beside;
     std::filesystem::path Place;
+    std::optional<OwnerChange> OwnerChanged;
     std::int64_t Written = 0;
     bool Failed = false;
 };

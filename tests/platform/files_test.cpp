@@ -2,6 +2,16 @@
 #include "support/file_size_limit.h"
 #include "support/fixtures.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace varlow::test {
@@ -96,6 +106,165 @@ TEST_F(Files, WhatAKilledWriterLeftGoesWithTheNextFileButOneBeingWrittenStays)
     EXPECT_EQ(ReadFile("a.wad"), New);
     EXPECT_THAT(FilesIn(), testing::UnorderedElementsAre(".varlow-4194305-0.tmp.wad", ".varlow-notes.tmp", "a.wad",
                                                          "x.tmp", living));
+}
+
+// Who a file belongs to and who may do what with it.
+struct Rights {
+    FileOwner owner;
+    mode_t mode = 0;
+    std::map<std::string, std::string> attributes;
+    bool operator==(const Rights&) const = default;
+};
+
+void PrintTo(const Rights& rights, std::ostream* out)
+{
+    *out << rights.owner.user << ':' << rights.owner.group << " mode " << std::oct << rights.mode << std::dec;
+    for (const auto& [name, value] : rights.attributes)
+        *out << ", " << name << " of " << value.size() << " bytes";
+}
+
+Rights RightsOf(const fs::path& file)
+{
+    struct stat status {};
+    EXPECT_EQ(stat(file.c_str(), &status), 0);
+    Rights rights{{status.st_uid, status.st_gid}, status.st_mode & ALLPERMS};
+    std::string names(listxattr(file.c_str(), nullptr, 0), '\0');
+    names.resize(std::max<ssize_t>(listxattr(file.c_str(), names.data(), names.size()), 0));
+    for (std::size_t at = 0; at < names.size(); at += std::strlen(names.c_str() + at) + 1) {
+        const char* name = names.c_str() + at;
+        std::string value(getxattr(file.c_str(), name, nullptr, 0), '\0');
+        getxattr(file.c_str(), name, value.data(), value.size());
+        rights.attributes[name] = value;
+    }
+    return rights;
+}
+
+// The system's form of an access list that lets the user nobody read and write, and the others do what the mode lets
+// them.
+std::string AccessListThatLetsNobodyWrite(mode_t mode)
+{
+    constexpr std::uint16_t ReadWrite = 6;
+    constexpr std::uint32_t Unnamed = UINT32_MAX;
+    constexpr std::uint32_t Nobody = 65534;
+    struct Entry {
+        std::uint16_t tag;
+        std::uint16_t permissions;
+        std::uint32_t id;
+    };
+    const auto bits = [&](int shift) { return static_cast<std::uint16_t>(mode >> shift & 7); };
+    const Entry entries[] = {{0x01, bits(6), Unnamed},
+                             {0x02, ReadWrite, Nobody},
+                             {0x04, bits(3), Unnamed},
+                             {0x10, static_cast<std::uint16_t>(bits(3) | ReadWrite), Unnamed},
+                             {0x20, bits(0), Unnamed}};
+    std::string bytes;
+    const auto put = [&](auto value) {
+        for (std::size_t byte = 0; byte < sizeof value; ++byte)
+            bytes += static_cast<char>(value >> (8 * byte) & 0xFF);
+    };
+    put(std::uint32_t{2});
+    for (const Entry& entry : entries) {
+        put(entry.tag);
+        put(entry.permissions);
+        put(entry.id);
+    }
+    return bytes;
+}
+
+struct Saver {
+    uid_t user;
+    gid_t group;
+    gid_t alsoIn;
+};
+
+// What a save in another process reported.
+struct Saved {
+    bool committed = false;
+    bool ownerNotKept = false;
+    OwnerChange change;
+};
+
+// Replaces a.wad, as the saver if there is one, and keeps the old file as a.BAK if asked.
+Saved SaveInPlace(const std::optional<Saver>& saver, bool keepOldAsBackup)
+{
+    int result[2];
+    EXPECT_EQ(pipe(result), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (saver && (setgroups(1, &saver->alsoIn) != 0 || setresgid(saver->group, saver->group, saver->group) != 0 ||
+                      setresuid(saver->user, saver->user, saver->user) != 0))
+            _exit(EXIT_FAILURE);
+        const std::optional<InputFile> old = InputFile::OpenExactly("a.wad");
+        std::optional<OutputFile> file = OutputFile::Create("a.wad");
+        Saved saved;
+        if (old && file && file->Write(New)) {
+            saved.committed = keepOldAsBackup
+                                  ? LinkFile("a.wad", "a.BAK") && file->CommitIfStill(*old, "a.BAK", {}).committed
+                                  : file->Commit();
+            saved.ownerNotKept = file->OwnerNotKept().has_value();
+            saved.change = file->OwnerNotKept().value_or(OwnerChange{});
+        }
+        _exit(write(result[1], &saved, sizeof saved) == sizeof saved ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(result[1]);
+    Saved saved;
+    EXPECT_EQ(read(result[0], &saved, sizeof saved), static_cast<ssize_t>(sizeof saved));
+    close(result[0]);
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    return saved;
+}
+
+TEST_F(Files, ANewFileTakesOverTheOwnerTheModeAndTheAttributesOfTheFileThatItReplaces)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Files can be given to other users only by root, and this test runs as user " << geteuid();
+    const struct {
+        const char* road;
+        FileOwner owner;
+        mode_t mode;
+        std::optional<Saver> saver;
+        bool keepOldAsBackup;
+        std::optional<FileOwner> ownerAfter;
+    } roads[] = {
+        {"root saves a user's file in place", {1000, 1000}, 0640, std::nullopt, false, std::nullopt},
+        {"root saves a user's file and keeps the old one", {1000, 1000}, 0640, std::nullopt, true, std::nullopt},
+        {"a member of the group saves another's file",
+         {1001, 2000},
+         0664,
+         Saver{1000, 1000, 2000},
+         false,
+         FileOwner{1000, 2000}},
+    };
+    fs::permissions(Folder, fs::perms::all);
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        fs::remove("a.BAK");
+        WriteFile("a.wad", Old);
+        ASSERT_EQ(chown("a.wad", road.owner.user, road.owner.group), 0);
+        ASSERT_EQ(chmod("a.wad", road.mode), 0);
+        const std::string accessList = AccessListThatLetsNobodyWrite(road.mode);
+        if (setxattr("a.wad", "user.note", "made by hand", 12, 0) != 0 ||
+            setxattr("a.wad", "system.posix_acl_access", accessList.data(), accessList.size(), 0) != 0)
+            GTEST_SKIP() << "The file system of " << Folder << " has no extended attributes or access lists";
+        const Rights before = RightsOf("a.wad");
+
+        const Saved saved = SaveInPlace(road.saver, road.keepOldAsBackup);
+        ASSERT_TRUE(saved.committed);
+        EXPECT_EQ(ReadFile("a.wad"), New);
+        Rights expected = before;
+        expected.owner = road.ownerAfter.value_or(road.owner);
+        EXPECT_EQ(RightsOf("a.wad"), expected);
+        EXPECT_EQ(saved.ownerNotKept, road.ownerAfter.has_value());
+        if (road.ownerAfter) {
+            EXPECT_EQ(saved.change.before, road.owner);
+            EXPECT_EQ(saved.change.now, *road.ownerAfter);
+        }
+        if (road.keepOldAsBackup) {
+            EXPECT_EQ(ReadFile("a.BAK"), Old);
+            EXPECT_EQ(RightsOf("a.BAK"), before);
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,336 @@
+// The steps by which a new file takes the place of another, and by which names are given and taken back, each checked
+// against the files that they are to act on.
+
+#include "platform/file_steps.h"
+#include "platform/files.h"
+
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace varlow {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace file_steps;
+
+bool NamesAnyFile(const fs::path& name)
+{
+    struct stat named {};
+    return lstat(name.c_str(), &named) == 0;
+}
+
+bool HasSeveralNames(int descriptor)
+{
+    struct stat own {};
+    return fstat(descriptor, &own) == 0 && own.st_nlink > 1;
+}
+
+// Linux says EINVAL where the file system cannot swap two names; older kernels and some file systems say the others.
+bool ExchangeRefused()
+{
+    return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP;
+}
+
+bool SwapNames(const fs::path& one, const fs::path& other)
+{
+    return renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+// Moves the file to a hidden name of this program's beside it. Nothing when the name leads nowhere.
+std::optional<fs::path> MoveToHiddenName(const fs::path& name)
+{
+    for (int attempt = 0;; ++attempt) {
+        fs::path hidden = BesideName(name.parent_path(), attempt);
+        if (NamesAnyFile(hidden))
+            continue;
+        if (MoveToFreeName(name, hidden))
+            return hidden;
+        if (!NameWasTaken())
+            return std::nullopt;
+    }
+}
+
+// A file under a hidden name goes back to `name` if that is free, else to one that `nameOfItsOwn` gives, and is
+// otherwise left. Says where it is.
+fs::path GiveNameOfItsOwn(const fs::path& hidden, const fs::path& name, const NameOfItsOwn& nameOfItsOwn)
+{
+    if (MoveToFreeName(hidden, name))
+        return name;
+    const std::optional<fs::path> own = nameOfItsOwn ? nameOfItsOwn(hidden) : std::nullopt;
+    return own.value_or(hidden);
+}
+
+// Removes the name if it leads to the file, and unless `evenTheLast`, only while another name does too, checked once
+// the name is out of reach of other programs. A file that took the name meanwhile gets it back, or a name of its own.
+NameRemoval RemoveIfItLeadsTo(const fs::path& name, int descriptor, bool evenTheLast, const NameOfItsOwn& nameOfItsOwn)
+{
+    if (!NamesFile(name, descriptor))
+        return NameRemoval::OtherFile;
+    if (!evenTheLast && !HasSeveralNames(descriptor))
+        return NameRemoval::LastName;
+    const std::optional<fs::path> hidden = MoveToHiddenName(name);
+    if (!hidden)
+        return NamesAnyFile(name) ? NameRemoval::Failed : NameRemoval::OtherFile;
+    const bool other = !NamesFile(*hidden, descriptor);
+    if (other || (!evenTheLast && !HasSeveralNames(descriptor))) {
+        GiveNameOfItsOwn(*hidden, name, nameOfItsOwn);
+        return other ? NameRemoval::OtherFile : NameRemoval::LastName;
+    }
+    if (unlink(hidden->c_str()) != 0) {
+        const int error = errno;
+        GiveNameOfItsOwn(*hidden, name, nameOfItsOwn);
+        errno = error;
+        return NameRemoval::Failed;
+    }
+    SyncFolder(name.parent_path());
+    return NameRemoval::Removed;
+}
+
+enum class Exchange { Refused, Failed, Done, SwappedBack, OwnStays, OwnLost };
+
+// Swaps the names of `from`, which holds `own`, and `to`, and back again unless `from` then names `expected`. Only
+// once the names are swapped is it certain which file gives way. `nameOfItsOwn` is given when `from` is a hidden name:
+// what the swap back leaves there that is not `own` belongs to another program, and gets a name of its own, `to` if
+// that is free; `othersKeptAs` says which when it is not `to`.
+Exchange ExchangeIfStill(const fs::path& from, const fs::path& to, int own, int expected,
+                         const NameOfItsOwn* nameOfItsOwn, std::optional<fs::path>& othersKeptAs)
+{
+    if (!SwapNames(from, to))
+        return ExchangeRefused() ? Exchange::Refused : Exchange::Failed;
+    if (NamesFile(from, expected))
+        return Exchange::Done;
+    SwapNames(from, to);
+    SyncFolder(to.parent_path());
+    if (!NamesFile(from, own) && NamesAnyFile(from) && nameOfItsOwn) {
+        if (const fs::path kept = GiveNameOfItsOwn(from, to, *nameOfItsOwn); kept != to)
+            othersKeptAs = kept;
+    }
+    const Exchange result = NamesFile(from, own) ? Exchange::SwappedBack
+                            : NamesFile(to, own) ? Exchange::OwnStays
+                                                 : Exchange::OwnLost;
+    errno = EEXIST;
+    return result;
+}
+
+// Asks `read` for the size, then for the bytes, and again while they grow in between.
+template <class Read>
+std::optional<std::string> ReadWhole(Read read)
+{
+    for (;;) {
+        const ssize_t size = read(nullptr, 0);
+        if (size < 0)
+            return std::nullopt;
+        std::string bytes(static_cast<std::size_t>(size), '\0');
+        const ssize_t filled = read(bytes.data(), bytes.size());
+        if (filled >= 0) {
+            bytes.resize(static_cast<std::size_t>(filled));
+            return bytes;
+        }
+        if (errno != ERANGE)
+            return std::nullopt;
+    }
+}
+
+// The attributes of the security and trusted classes need more rights than a user has, and a file system without
+// extended attributes lists none: those stay behind, which is no failure.
+void CopyExtendedAttributes(int from, int to)
+{
+    const std::optional<std::string> names =
+        ReadWhole([&](char* list, std::size_t size) { return flistxattr(from, list, size); });
+    if (!names)
+        return;
+    // The names follow each other, each ended by a zero.
+    for (std::size_t at = 0; at < names->size();) {
+        const std::string name(names->c_str() + at);
+        at += name.size() + 1;
+        const std::optional<std::string> value =
+            ReadWhole([&](char* bytes, std::size_t size) { return fgetxattr(from, name.c_str(), bytes, size); });
+        if (value)
+            fsetxattr(to, name.c_str(), value->data(), value->size(), 0);
+    }
+}
+
+std::optional<OwnerChange> TakeOverFromFile(int from, int descriptor)
+{
+    struct stat status {};
+    if (fstat(from, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    // Root may give the file to anyone, a member of the group to that group. Giving a file away clears its set-user
+    // and set-group bits, so the mode comes after; an access list holds group bits of the mode, so it comes last.
+    constexpr uid_t KeepUser = static_cast<uid_t>(-1);
+    if (fchown(descriptor, status.st_uid, status.st_gid) != 0)
+        fchown(descriptor, KeepUser, status.st_gid);
+    fchmod(descriptor, status.st_mode & ACCESSPERMS);
+    CopyExtendedAttributes(from, descriptor);
+
+    struct stat now {};
+    const FileOwner before{status.st_uid, status.st_gid};
+    if (fstat(descriptor, &now) != 0 || FileOwner{now.st_uid, now.st_gid} == before)
+        return std::nullopt;
+    return OwnerChange{before, {now.st_uid, now.st_gid}};
+}
+
+} // namespace
+
+namespace file_steps {
+
+std::optional<OwnerChange> TakeOverFrom(const fs::path& old, int descriptor)
+{
+    // All of it comes from one file, held open. One that may not be read still tells its owner and mode.
+    int from = open(old.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (from == NoDescriptor && errno == EACCES)
+        from = open(old.c_str(), O_PATH | O_CLOEXEC);
+    if (from == NoDescriptor)
+        return std::nullopt;
+    const std::optional<OwnerChange> change = TakeOverFromFile(from, descriptor);
+    close(from);
+    return change;
+}
+
+} // namespace file_steps
+
+// A new name lasts only once its folder is on the disk. A failure keeps its errno.
+bool SyncedIfNamed(int result, const fs::path& name)
+{
+    if (result != 0)
+        return false;
+    SyncFolder(name.parent_path());
+    return true;
+}
+
+bool RenameFile(const fs::path& from, const fs::path& to)
+{
+    return SyncedIfNamed(rename(from.c_str(), to.c_str()), to);
+}
+
+bool MoveToFreeName(const fs::path& from, const fs::path& to)
+{
+    const int result = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+    // A file system that cannot refuse the name in the same step says EINVAL.
+    if (result == 0 || errno != EINVAL)
+        return SyncedIfNamed(result, to);
+    if (std::error_code ignored; fs::exists(fs::symlink_status(to, ignored))) {
+        errno = EEXIST;
+        return false;
+    }
+    return RenameFile(from, to);
+}
+
+bool LinkFile(const fs::path& existing, const fs::path& newName)
+{
+    return SyncedIfNamed(link(existing.c_str(), newName.c_str()), newName);
+}
+
+bool ReplaceIfStill(const fs::path& from, const fs::path& to, const InputFile& expected, const InputFile& own,
+                    const NameOfItsOwn& nameOfItsOwn)
+{
+    std::optional<fs::path> ignored;
+    switch (ExchangeIfStill(from, to, own.Descriptor, expected.Descriptor, nullptr, ignored)) {
+    case Exchange::Refused:
+        if (!NamesFile(to, expected.Descriptor)) {
+            errno = EEXIST;
+            return false;
+        }
+        return RenameFile(from, to);
+    case Exchange::Done:
+        RemoveIfItLeadsTo(from, expected.Descriptor, true, nameOfItsOwn);
+        return true;
+    default:
+        return false;
+    }
+}
+
+NameRemoval RemoveSecondName(const fs::path& name, const InputFile& file, const NameOfItsOwn& nameOfItsOwn)
+{
+    return RemoveIfItLeadsTo(name, file.Descriptor, false, nameOfItsOwn);
+}
+
+bool NameWasTaken()
+{
+    return errno == EEXIST;
+}
+
+bool OutputFile::Commit()
+{
+    if (!Close() || !RenameFile(Beside, Place))
+        return false;
+    LeaveBeside();
+    return true;
+}
+
+bool OutputFile::CommitIfFree()
+{
+    if (!Close() || !MoveToFreeName(Beside, Place))
+        return false;
+    LeaveBeside();
+    return true;
+}
+
+void OutputFile::LeaveBeside()
+{
+    Beside.clear();
+    if (Kept != NoDescriptor)
+        flock(Kept, LOCK_UN);
+}
+
+CommitOutcome OutputFile::CommitIfStill(const InputFile& old, const fs::path& otherName,
+                                        const NameOfItsOwn& nameOfItsOwn)
+{
+    CommitOutcome outcome;
+    if (!Close())
+        return outcome;
+    // Under the hidden name, the old file must not be taken for one that a killed program left. A file system without
+    // locks has none to take.
+    flock(old.Descriptor, LOCK_SH | LOCK_NB);
+    switch (ExchangeIfStill(Beside, Place, Kept, old.Descriptor, &nameOfItsOwn, outcome.othersFileKeptAs)) {
+    case Exchange::Refused:
+        if (NamesFile(Place, old.Descriptor))
+            outcome.committed = Commit();
+        else
+            errno = EEXIST;
+        break;
+    case Exchange::Done:
+        // The old file goes from its hidden name only while the name that it keeps still leads to it.
+        if (otherName.empty() || NamesFile(otherName, old.Descriptor))
+            unlink(Beside.c_str());
+        else if (const fs::path kept = GiveNameOfItsOwn(Beside, otherName, nameOfItsOwn); kept != otherName)
+            outcome.oldFileKeptAs = kept;
+        SyncFolder(Place.parent_path());
+        LeaveBeside();
+        outcome.committed = true;
+        break;
+    case Exchange::OwnStays:
+        LeaveBeside();
+        outcome.committed = true;
+        break;
+    case Exchange::OwnLost:
+        // What is beside the place now is another program's, or has a name of its own.
+        Beside.clear();
+        errno = EEXIST;
+        break;
+    default:
+        break;
+    }
+    const int error = errno;
+    flock(old.Descriptor, LOCK_UN);
+    errno = error;
+    return outcome;
+}
+
+std::optional<InputFile> OutputFile::TakeWritten()
+{
+    if (!Beside.empty() || Kept == NoDescriptor)
+        return std::nullopt;
+    return InputFile::Adopt(std::exchange(Kept, NoDescriptor));
+}
+
+} // namespace varlow
