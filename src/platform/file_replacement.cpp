@@ -4,10 +4,12 @@
 #include "platform/file_steps.h"
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -26,6 +28,14 @@ bool NamesAnyFile(const fs::path& name)
 {
     struct stat named {};
     return lstat(name.c_str(), &named) == 0;
+}
+
+bool HoldSameFile(int one, int other)
+{
+    struct stat first {};
+    struct stat second {};
+    return fstat(one, &first) == 0 && fstat(other, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 bool HasSeveralNames(int descriptor)
@@ -140,18 +150,29 @@ std::optional<std::string> ReadWhole(Read read)
     }
 }
 
-// The attributes of the security and trusted classes need more rights than a user has, and a file system without
-// extended attributes lists none: those stay behind, which is no failure.
+// The names of a file's extended attributes. None where the file system has none.
+std::vector<std::string> AttributeNames(int descriptor)
+{
+    const std::optional<std::string> list =
+        ReadWhole([&](char* names, std::size_t size) { return flistxattr(descriptor, names, size); });
+    std::vector<std::string> names;
+    // Each name is ended by a zero.
+    for (std::size_t at = 0; list && at < list->size(); at += names.back().size() + 1)
+        names.emplace_back(list->c_str() + at);
+    return names;
+}
+
+// What the new file has of its own goes first: an access list that it took from its folder, or what it took over from
+// a file that gave up the place since. The security labels that the system gives each file stay. Then the attributes
+// of the security and trusted classes need more rights than a user has, and those stay behind, which is no failure.
 void CopyExtendedAttributes(int from, int to)
 {
-    const std::optional<std::string> names =
-        ReadWhole([&](char* list, std::size_t size) { return flistxattr(from, list, size); });
-    if (!names)
-        return;
-    // The names follow each other, each ended by a zero.
-    for (std::size_t at = 0; at < names->size();) {
-        const std::string name(names->c_str() + at);
-        at += name.size() + 1;
+    const std::vector<std::string> names = AttributeNames(from);
+    for (const std::string& own : AttributeNames(to)) {
+        if (!own.starts_with("security.") && std::ranges::find(names, own) == names.end())
+            fremovexattr(to, own.c_str());
+    }
+    for (const std::string& name : names) {
         const std::optional<std::string> value =
             ReadWhole([&](char* bytes, std::size_t size) { return fgetxattr(from, name.c_str(), bytes, size); });
         if (value)
@@ -159,10 +180,20 @@ void CopyExtendedAttributes(int from, int to)
     }
 }
 
-std::optional<OwnerChange> TakeOverFromFile(int from, int descriptor)
+} // namespace
+
+namespace file_steps {
+
+int OpenToTakeOver(const fs::path& old)
+{
+    const int descriptor = open(old.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    return descriptor == NoDescriptor && errno == EACCES ? open(old.c_str(), O_PATH | O_CLOEXEC) : descriptor;
+}
+
+std::optional<OwnerChange> TakeOverFrom(int old, int descriptor)
 {
     struct stat status {};
-    if (fstat(from, &status) != 0 || !S_ISREG(status.st_mode))
+    if (fstat(old, &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     // Root may give the file to anyone, a member of the group to that group. Giving a file away clears its set-user
     // and set-group bits, so the mode comes after; an access list holds group bits of the mode, so it comes last.
@@ -170,30 +201,13 @@ std::optional<OwnerChange> TakeOverFromFile(int from, int descriptor)
     if (fchown(descriptor, status.st_uid, status.st_gid) != 0)
         fchown(descriptor, KeepUser, status.st_gid);
     fchmod(descriptor, status.st_mode & ACCESSPERMS);
-    CopyExtendedAttributes(from, descriptor);
+    CopyExtendedAttributes(old, descriptor);
 
     struct stat now {};
     const FileOwner before{status.st_uid, status.st_gid};
     if (fstat(descriptor, &now) != 0 || FileOwner{now.st_uid, now.st_gid} == before)
         return std::nullopt;
     return OwnerChange{before, {now.st_uid, now.st_gid}};
-}
-
-} // namespace
-
-namespace file_steps {
-
-std::optional<OwnerChange> TakeOverFrom(const fs::path& old, int descriptor)
-{
-    // All of it comes from one file, held open. One that may not be read still tells its owner and mode.
-    int from = open(old.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (from == NoDescriptor && errno == EACCES)
-        from = open(old.c_str(), O_PATH | O_CLOEXEC);
-    if (from == NoDescriptor)
-        return std::nullopt;
-    const std::optional<OwnerChange> change = TakeOverFromFile(from, descriptor);
-    close(from);
-    return change;
 }
 
 } // namespace file_steps
@@ -288,6 +302,11 @@ CommitOutcome OutputFile::CommitIfStill(const InputFile& old, const fs::path& ot
     CommitOutcome outcome;
     if (!Close())
         return outcome;
+    // The file that gives way is the one to take over from, also when another program put it there meanwhile.
+    if (!HoldSameFile(TakenFrom, old.Descriptor)) {
+        OwnerChanged = TakeOverFrom(old.Descriptor, Kept);
+        fsync(Kept);
+    }
     // Under the hidden name, the old file must not be taken for one that a killed program left. A file system without
     // locks has none to take.
     flock(old.Descriptor, LOCK_SH | LOCK_NB);

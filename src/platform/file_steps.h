@@ -18,9 +18,12 @@ std::filesystem::path BesideName(const std::filesystem::path& folder, int attemp
 // Whether the name itself, not a link that it is, leads to the file that the descriptor holds.
 bool NamesFile(const std::filesystem::path& name, int descriptor);
 
-// Gives the new file that the descriptor holds what the file of that name has: first its owner and group, as far as
-// the system allows, then its mode, then every extended attribute that the system lets it copy. Says so when the owner
-// or the group could not be kept.
-std::optional<OwnerChange> TakeOverFrom(const std::filesystem::path& old, int descriptor);
+// Opens the file that a new file is to take over from: for reading, or, where it may not be read, only to tell what it
+// is. NoDescriptor when there is none.
+int OpenToTakeOver(const std::filesystem::path& old);
+// Gives the new file that the descriptor holds what the old file has: first its owner and group, as far as the system
+// allows, then its mode, then every extended attribute that the system lets it copy. Says so when the owner or the
+// group could not be kept. Nothing is taken from what is no regular file.
+std::optional<OwnerChange> TakeOverFrom(int old, int descriptor);
 
 } // namespace varlow::file_steps

@@ -332,20 +332,27 @@ std::optional<OutputFile> OutputFile::Create(const fs::path& name)
             close(descriptor);
             return std::nullopt;
         }
-        std::optional<OwnerChange> ownerChanged = replaces ? TakeOverFrom(*place, descriptor) : std::nullopt;
-        return OutputFile(descriptor, kept, beside, *place, ownerChanged);
+        const int takenFrom = replaces ? OpenToTakeOver(*place) : NoDescriptor;
+        const std::optional<OwnerChange> ownerChanged = TakeOverFrom(takenFrom, descriptor);
+        return OutputFile(descriptor, kept, takenFrom, beside, *place, ownerChanged);
     }
 }
 
-OutputFile::OutputFile(int descriptor, int kept, fs::path beside, fs::path place,
+OutputFile::OutputFile(int descriptor, int kept, int takenFrom, fs::path beside, fs::path place,
                        std::optional<OwnerChange> ownerChanged)
-    : Descriptor(descriptor), Kept(kept), Beside(std::move(beside)), Place(std::move(place)), OwnerChanged(ownerChanged)
+    : Descriptor(descriptor),
+      Kept(kept),
+      TakenFrom(takenFrom),
+      Beside(std::move(beside)),
+      Place(std::move(place)),
+      OwnerChanged(ownerChanged)
 {
 }
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
     : Descriptor(std::exchange(other.Descriptor, NoDescriptor)),
       Kept(std::exchange(other.Kept, NoDescriptor)),
+      TakenFrom(std::exchange(other.TakenFrom, NoDescriptor)),
       Beside(std::exchange(other.Beside, {})),
       Place(std::move(other.Place)),
       OwnerChanged(other.OwnerChanged),
@@ -362,6 +369,8 @@ OutputFile::~OutputFile()
         unlink(Beside.c_str());
     if (Kept != NoDescriptor)
         close(Kept);
+    if (TakenFrom != NoDescriptor)
+        close(TakenFrom);
 }
 
 bool OutputFile::Write(std::span<const std::uint8_t> bytes)

@@ -159,14 +159,15 @@ public:
     // if there is one. `old` is kept from every clean-up until then. Otherwise the file in the place stays, and
     // NameWasTaken() is true. A file that is left under a hidden name by others meanwhile gets a name of its own: the
     // place if it is free, else one that `nameOfItsOwn` gives. Where the file system cannot swap two names in one
-    // step, a file that takes the place at the moment of the rename is replaced.
+    // step, a file that takes the place at the moment of the rename is replaced. Should `old` not be the file that was
+    // in the place when this one was created, this one takes over from `old` instead.
     CommitOutcome CommitIfStill(const InputFile& old, const std::filesystem::path& otherName,
                                 const NameOfItsOwn& nameOfItsOwn);
     // After a commit: the file that was written, open for reading, wherever its name leads by now.
     std::optional<InputFile> TakeWritten();
 
 private:
-    OutputFile(int descriptor, int kept, std::filesystem::path beside, std::filesystem::path place,
+    OutputFile(int descriptor, int kept, int takenFrom, std::filesystem::path beside, std::filesystem::path place,
                std::optional<OwnerChange> ownerChanged);
     // Once the file has taken its place.
     void LeaveBeside();
@@ -174,6 +175,8 @@ private:
     int Descriptor;
     // Outlasts Close: it holds the lock that keeps the file from clean-ups while it is beside its place, and reads it.
     int Kept;
+    // The file that was in the place when this one was created, which it took over from.
+    int TakenFrom;
     std::filesystem::path Beside;
     std::filesystem::path Place;
     std::optional<OwnerChange> OwnerChanged;

@@ -184,8 +184,11 @@ struct Saved {
     OwnerChange change;
 };
 
-// Replaces a.wad, as the saver if there is one, and keeps the old file as a.BAK if asked.
-Saved SaveInPlace(const std::optional<Saver>& saver, bool keepOldAsBackup)
+enum class Commit { InPlace, KeepingTheOld, AfterAnotherFileTookThePlace };
+
+// Replaces a.wad, as the saver if there is one. Another file took the place after the new one was created, and gave
+// it up to a.wad again before the commit.
+Saved SaveInPlace(const std::optional<Saver>& saver, Commit commit)
 {
     int result[2];
     EXPECT_EQ(pipe(result), 0);
@@ -194,13 +197,21 @@ Saved SaveInPlace(const std::optional<Saver>& saver, bool keepOldAsBackup)
         if (saver && (setgroups(1, &saver->alsoIn) != 0 || setresgid(saver->group, saver->group, saver->group) != 0 ||
                       setresuid(saver->user, saver->user, saver->user) != 0))
             _exit(EXIT_FAILURE);
-        const std::optional<InputFile> old = InputFile::OpenExactly("a.wad");
+        const bool meanwhile = commit == Commit::AfterAnotherFileTookThePlace;
+        if (meanwhile) {
+            fs::rename("a.wad", "b.wad");
+            WriteFile("a.wad", Old);
+        }
         std::optional<OutputFile> file = OutputFile::Create("a.wad");
+        if (meanwhile)
+            fs::rename("b.wad", "a.wad");
+        const std::optional<InputFile> old = InputFile::OpenExactly("a.wad");
         Saved saved;
         if (old && file && file->Write(New)) {
-            saved.committed = keepOldAsBackup
+            saved.committed = commit == Commit::InPlace ? file->Commit()
+                              : commit == Commit::KeepingTheOld
                                   ? LinkFile("a.wad", "a.BAK") && file->CommitIfStill(*old, "a.BAK", {}).committed
-                                  : file->Commit();
+                                  : file->CommitIfStill(*old, {}, {}).committed;
             saved.ownerNotKept = file->OwnerNotKept().has_value();
             saved.change = file->OwnerNotKept().value_or(OwnerChange{});
         }
@@ -224,16 +235,27 @@ TEST_F(Files, ANewFileTakesOverTheOwnerTheModeAndTheAttributesOfTheFileThatItRep
         FileOwner owner;
         mode_t mode;
         std::optional<Saver> saver;
-        bool keepOldAsBackup;
+        Commit commit;
         std::optional<FileOwner> ownerAfter;
     } roads[] = {
-        {"root saves a user's file in place", {1000, 1000}, 0640, std::nullopt, false, std::nullopt},
-        {"root saves a user's file and keeps the old one", {1000, 1000}, 0640, std::nullopt, true, std::nullopt},
+        {"root saves a user's file in place", {1000, 1000}, 0640, std::nullopt, Commit::InPlace, std::nullopt},
+        {"root saves a user's file and keeps the old one",
+         {1000, 1000},
+         0640,
+         std::nullopt,
+         Commit::KeepingTheOld,
+         std::nullopt},
+        {"root saves in place of a file that another program put there meanwhile",
+         {1000, 1000},
+         0640,
+         std::nullopt,
+         Commit::AfterAnotherFileTookThePlace,
+         std::nullopt},
         {"a member of the group saves another's file",
          {1001, 2000},
          0664,
          Saver{1000, 1000, 2000},
-         false,
+         Commit::InPlace,
          FileOwner{1000, 2000}},
     };
     fs::permissions(Folder, fs::perms::all);
@@ -249,7 +271,7 @@ TEST_F(Files, ANewFileTakesOverTheOwnerTheModeAndTheAttributesOfTheFileThatItRep
             GTEST_SKIP() << "The file system of " << Folder << " has no extended attributes or access lists";
         const Rights before = RightsOf("a.wad");
 
-        const Saved saved = SaveInPlace(road.saver, road.keepOldAsBackup);
+        const Saved saved = SaveInPlace(road.saver, road.commit);
         ASSERT_TRUE(saved.committed);
         EXPECT_EQ(ReadFile("a.wad"), New);
         Rights expected = before;
@@ -260,7 +282,7 @@ TEST_F(Files, ANewFileTakesOverTheOwnerTheModeAndTheAttributesOfTheFileThatItRep
             EXPECT_EQ(saved.change.before, road.owner);
             EXPECT_EQ(saved.change.now, *road.ownerAfter);
         }
-        if (road.keepOldAsBackup) {
+        if (road.commit == Commit::KeepingTheOld) {
             EXPECT_EQ(ReadFile("a.BAK"), Old);
             EXPECT_EQ(RightsOf("a.BAK"), before);
         }
