@@ -1,7 +1,7 @@
+#include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/help_file.h"
 #include "platform/help_viewer.h"
-#include "platform/input.h"
 #include "support/fixtures.h"
 
 namespace varlow {
@@ -112,18 +112,57 @@ TEST_F(HelpViewerTest, TakesKeysBesideAModalDialog)
     TDialog(nullptr, {"Modal", layout::Buttons{layout::Ok}}).Execute();
 }
 
-TEST_F(HelpViewerTest, OpensBesideTheDialogThatItExplains)
+struct PlaceCase {
+    const char* name;
+    Point corner;                   // of what the help explains
+    std::optional<Size> mainWindow; // which is what it explains, else a small dialog
+    bool beside;
+    Size help;
+};
+
+// The screens of tests/support/screen.json: 1366 x 768, and to its right one of 960 x 540 at scale 2, which is lower
+// than the help. A frame adds 4 pixels to the width and the height at scale 1, and 2 at scale 2.
+TEST_F(HelpViewerTest, OpensWhollyOnTheScreenOfWhatItExplainsAndBesideItWhereThereIsRoom)
 {
-    User.ExpectDialog("Modal", [&](const test::Window& dialog) {
-        const Rect covered = dialog.ScreenRect();
-        const Rect help = Open(HelpCommand::Index).ScreenRect();
-        const Rect screen = PointerScreenRect();
-        EXPECT_TRUE(help.left >= covered.right || help.right <= covered.left);
-        EXPECT_TRUE(help.left >= screen.left && help.right <= screen.right && help.top >= screen.top &&
-                    help.bottom <= screen.bottom);
-        dialog.Close();
-    });
-    TDialog(nullptr, {"Modal", layout::Buttons{layout::Ok}}).Execute();
+    const PlaceCase cases[] = {
+        {"room on the right", {20, 20}, std::nullopt, true, {960, 660}},
+        {"room on the left, near the bottom", {1040, 560}, std::nullopt, true, {960, 660}},
+        {"the main window, too wide for both", {100, 50}, Size{1000, 600}, false, {960, 660}},
+        {"on the lower screen", {1366, 100}, std::nullopt, true, {848, 538}},
+        {"the main window on the lower screen", {1366, 0}, Size{600, 300}, false, {958, 538}},
+    };
+    for (const auto& [name, corner, mainWindow, beside, size] : cases) {
+        SCOPED_TRACE(name);
+        HelpViewer viewer;
+        const auto expectPlace = [&](const TWindow& owner) {
+            EXPECT_TRUE(viewer.Show("guide.hlp", HelpCommand::Index, 0));
+            test::Driver::Settle();
+            const test::Window help = User.Find("VarlowHelp").value();
+            const Rect shown = help.FrameRect();
+            const Rect covered = owner.WindowRect();
+            const Rect screen = owner.DesktopRect();
+            EXPECT_TRUE(shown.left >= screen.left && shown.right <= screen.right && shown.top >= screen.top &&
+                        shown.bottom <= screen.bottom);
+            EXPECT_EQ(shown.left >= covered.right || shown.right <= covered.left, beside);
+            const Rect page = help.ScreenRect();
+            EXPECT_EQ(page.Width(), size.width);
+            EXPECT_EQ(page.Height(), size.height);
+        };
+        if (mainWindow) {
+            MainWindow()->MoveTo(corner);
+            MainWindow()->Resize(*mainWindow);
+            test::Driver::Settle();
+            expectPlace(*MainWindow());
+            continue;
+        }
+        TDialog modal(nullptr, {"Modal", layout::Buttons{layout::Ok}});
+        User.ExpectDialog("Modal", [&](const test::Window& dialog) {
+            modal.MoveTo(corner);
+            expectPlace(modal);
+            dialog.Close();
+        });
+        modal.Execute();
+    }
 }
 
 TEST_F(HelpViewerTest, ReportsAMissingFileOrTopic)

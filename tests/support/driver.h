@@ -39,6 +39,8 @@ public:
     bool HasKeyboard() const;
     std::string Caption() const;
     Rect ScreenRect() const;
+    // With the frame that the window manager puts round it.
+    Rect FrameRect() const;
     void Resize(Size size) const;
     // As by its close box.
     void Close() const;

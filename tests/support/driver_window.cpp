@@ -105,6 +105,12 @@ Rect Window::ScreenRect() const
     return Rect::At({corner.x(), corner.y()}, {area->width(), area->height()});
 }
 
+Rect Window::FrameRect() const
+{
+    const QRect frame = Shown->widget->window()->frameGeometry();
+    return Rect::At({frame.x(), frame.y()}, {frame.width(), frame.height()});
+}
+
 void Window::Resize(Size size) const
 {
     QWidget* top = Shown->widget->window();

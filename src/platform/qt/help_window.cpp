@@ -1,5 +1,6 @@
 #include "platform/qt/help_window.h"
 
+#include "platform/application.h"
 #include "platform/qt/help_page.h"
 #include "platform/qt/native.h"
 
@@ -46,6 +47,15 @@ QString PageText(const HelpFile& file, int position)
     }
     const std::string linksHeading = links.empty() ? "" : "\n#### Read on\n";
     return ToQt("## " + shown.title + '\n' + shown.text + linksHeading + links);
+}
+
+// The rectangle moved into the area as far as it must, and cut down to the area only where it is larger.
+QRect Within(QRect rect, const QRect& area)
+{
+    rect.setSize(rect.size().boundedTo(area.size()));
+    rect.moveTo(std::clamp(rect.left(), area.left(), area.left() + area.width() - rect.width()),
+                std::clamp(rect.top(), area.top(), area.top() + area.height() - rect.height()));
+    return rect;
 }
 
 } // namespace
@@ -128,32 +138,85 @@ void HelpWindow::OpenSearch()
     BringToFront();
 }
 
+// The window manager adds the frame once the window is shown. Until then it is taken to be like the main window's,
+// which is the same kind of window.
+QSize HelpWindow::FrameSize() const
+{
+    const QWidget* like = this;
+    if (frameGeometry() == geometry() && MainWindow())
+        like = &WidgetOf(*MainWindow());
+    return like->frameGeometry().size() - like->size();
+}
+
 // Help that opens over a dialog hides what it explains, and the dialog's buttons. Where the screen is too narrow for
-// both, the window manager places it.
-void HelpWindow::PlaceBeside(QWidget& owner)
+// both, it goes where it was, or at first as far to the side with more room as the screen allows.
+void HelpWindow::PlaceFor(QWidget& owner)
 {
     const QRect desktop = owner.screen()->availableGeometry();
     const QRect covered = owner.frameGeometry();
-    const QSize frame = covered.size() - owner.size();
-    const int room = std::max(covered.left() - desktop.left(), desktop.right() - covered.right()) - frame.width();
+    const QSize frame = FrameSize();
+    const QSize largest = desktop.size() - frame;
+    const int roomLeft = covered.left() - desktop.left();
+    const int roomRight = desktop.right() - covered.right();
+    const int room = std::max(roomLeft, roomRight) - frame.width();
     const QSize narrowed(std::min(width(), std::max(room, NarrowestBeside)), height());
-    const std::optional<SideBySide> places = BesideOf(FromQt(covered), FromQt(narrowed + frame), FromQt(desktop));
-    if (!places)
+    const std::optional<SideBySide> places =
+        BesideOf(FromQt(covered), FromQt(narrowed.boundedTo(largest) + frame), FromQt(desktop));
+    Pending = Fitting{.workArea = desktop, .size = places ? narrowed : size()};
+    if (places) {
+        ResizeTo(narrowed.boundedTo(largest));
+        owner.move(ToQt(places->owner));
+        move(ToQt(places->window));
         return;
-    ResizeTo(narrowed);
-    owner.move(ToQt(places->owner));
-    move(ToQt(places->window));
+    }
+    // Resizing sets the width of the contents afresh, which the user may have changed.
+    if (const QSize fitting = size().boundedTo(largest); fitting != size())
+        ResizeTo(fitting);
+    QRect place(pos(), size() + frame);
+    // The window manager would place it without regard to the owner.
+    if (!testAttribute(Qt::WA_Moved))
+        place.moveTo(roomRight >= roomLeft ? covered.left() + covered.width() : covered.left() - place.width(),
+                     covered.top());
+    move(Within(place, desktop).topLeft());
+}
+
+// Once the frame is known, the window takes the size that it wants as far as the work area has room for it and its
+// frame, and moves into the work area as far as it must.
+void HelpWindow::KeepWithinWorkArea()
+{
+    if (!Pending || frameGeometry() == geometry())
+        return;
+    const auto [workArea, wanted] = *std::exchange(Pending, std::nullopt);
+    const QSize frame = frameGeometry().size() - size();
+    const QSize fitting = wanted.boundedTo(workArea.size() - frame);
+    if (fitting != size())
+        ResizeTo(fitting);
+    move(Within(QRect(pos(), fitting + frame), workArea).topLeft());
 }
 
 void HelpWindow::BringToFront()
 {
     if (!isVisible())
         if (QWidget* owner = ActiveOwner(); owner && owner->isVisible() && owner != this)
-            PlaceBeside(*owner);
+            PlaceFor(*owner);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+    KeepWithinWorkArea();
+}
+
+// The window manager may add the frame only after the window is shown, which moves the window.
+void HelpWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    KeepWithinWorkArea();
+}
+
+void HelpWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    Pending.reset();
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event)

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -28,6 +29,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Visit {
@@ -38,7 +41,9 @@ private:
     void LayOut();
     void Connect();
     void ResizeTo(QSize size);
-    void PlaceBeside(QWidget& owner);
+    QSize FrameSize() const;
+    void PlaceFor(QWidget& owner);
+    void KeepWithinWorkArea();
     void BringToFront();
 
     void FillList();
@@ -57,6 +62,12 @@ private:
     QTreeWidget* List;
     QTextBrowser* Page;
     QSplitter* Splitter;
+    // From the moment that the window opens for what it explains until its frame is known.
+    struct Fitting {
+        QRect workArea; // of the screen of what it explains
+        QSize size;     // without the frame, before it was made smaller to fit
+    };
+    std::optional<Fitting> Pending;
 };
 
 } // namespace varlow
