@@ -228,6 +228,47 @@ private:
     PlaceGrid Walls;
 };
 
+// What the splits found so far take of the level's free places. The first table that they would overfill is the one
+// that a refusal names, Vertices before LineDefs before SideDefs, so the search can stop once the LineDefs still to be
+// looked at cannot change which that is, or whether there is one.
+class SplitRoom {
+public:
+    explicit SplitRoom(int candidates) : Unsearched(candidates) {}
+
+    void Count(int lineDef, bool split)
+    {
+        --Unsearched;
+        if (split) {
+            ++Splits;
+            for (const Side side : BothSides)
+                Sides += LevelLineDefs[lineDef].SideDefOn(side) != NoObject;
+        }
+    }
+
+    bool Settled() const
+    {
+        const auto mayStillOverfill = [&](ObjectKind kind) { return Splits + Unsearched > Free(kind); };
+        return Splits > Free(ObjectKind::Vertices) ||
+               (!mayStillOverfill(ObjectKind::Vertices) &&
+                (Splits > Free(ObjectKind::LineDefs) ||
+                 (!mayStillOverfill(ObjectKind::LineDefs) && Sides > Free(ObjectKind::SideDefs))));
+    }
+
+    // Tells the user when it does not.
+    bool Fits() const
+    {
+        return HasRoomFor(ObjectKind::Vertices, Splits) && HasRoomFor(ObjectKind::LineDefs, Splits) &&
+               HasRoomFor(ObjectKind::SideDefs, Sides);
+    }
+
+private:
+    static int Free(ObjectKind kind) { return MaxObjectCount - ObjectCount(kind); }
+
+    int Unsearched;
+    int Splits = 0;
+    int Sides = 0;
+};
+
 bool SeparatesSectors(int number)
 {
     const LineDef& lineDef = LevelLineDefs[number];
@@ -305,22 +346,27 @@ bool AddMidVertices(const Selection& lineDefs)
         Refuse("%d LineDefs are too short to be split, LineDef #%d among them: their new Vertices would lie on or "
                "beyond their ends.",
                tooShort.Size(), tooShort.Head());
-    // The plan can only take LineDefs away, so what fits now fits then, and the level is not searched in vain.
-    if (!HasRoomFor(ObjectKind::Vertices, splittable.Size()) || !HasRoomToSplit(splittable))
-        return false;
 
     SplitPlan plan(splittable);
+    SplitRoom room(splittable.Size());
     std::vector<int> blocked;
     std::string firstObstacle;
     for (const int lineDef : splittable) {
-        if (std::optional<std::string> obstacle = plan.Obstacle(lineDef)) {
+        std::optional<std::string> obstacle = plan.Obstacle(lineDef);
+        room.Count(lineDef, !obstacle);
+        if (!obstacle) {
+            plan.Add(lineDef);
+        } else {
             if (blocked.empty())
                 firstObstacle = std::move(*obstacle);
             blocked.push_back(lineDef);
-        } else {
-            plan.Add(lineDef);
         }
+        if (room.Settled())
+            break;
     }
+    // What would have been in the way matters no more when nothing is split.
+    if (!room.Fits())
+        return false;
     for (const int lineDef : blocked)
         RemoveFromSelection(splittable, lineDef);
     if (blocked.size() == 1)

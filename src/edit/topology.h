@@ -21,8 +21,7 @@ void MergeVertices(Selection merged, const std::vector<int>& survivors);
 
 // Splits each LineDef in the middle. One whose new Vertex would not lie between its ends, or whose halves would cross
 // or touch another LineDef or Vertex or bend round one, is left alone and reported, and then the result is false. So it
-// is when the level has no room for the halves of all that are long enough, even those that would be in the way: then
-// none is split.
+// is when the level has no room for the halves of the others: then none is split, and none is reported as in the way.
 bool AddMidVertices(const Selection& lineDefs);
 // The LineDef ends at the Vertex, and a copy goes on from there. The caller has made sure that there is room.
 int SplitLineDef(int lineDef, int vertex);

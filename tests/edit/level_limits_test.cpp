@@ -100,12 +100,23 @@ TEST_F(LevelLimits, AnOperationFillsATableToTheLastPlaceOrChangesNothing)
     }
 }
 
-// Every LineDef long enough to be split counts, before any is found to be in the way of what is there: a selection that
-// cannot fit is refused at once, even where the LineDefs left whole would have left room for the others.
-TEST_F(LevelLimits, SplittingIsRefusedBeforeTheSplitsAreMeasuredAgainstTheLevel)
+// Only the LineDefs that would be split count: one in the way of what is there leaves room for the others. Without
+// that room nothing is split, and the refusal is the only box.
+TEST_F(LevelLimits, SplittingNeedsRoomOnlyForTheSplitsThatWouldBeMade)
 {
     DrawVertex({64, 128}); // where LineDef 1 would get its new Vertex
+    const LevelMemory start;
     LeaveRoomFor(Vertices, 1);
+    {
+        const BoxLog boxes;
+        EXPECT_FALSE(AddMidVertices({1, 2}));
+        EXPECT_THAT(boxes.Texts,
+                    testing::ElementsAre("LineDef #1 cannot be split: its new Vertex would lie on Vertex #6."));
+        EXPECT_EQ(LevelLineDefs[2].end, MaxObjectCount - 1);
+        EXPECT_EQ(LineDefCount(), 8);
+    }
+    start.Restore();
+    LeaveRoomFor(Vertices, 0);
     ExpectRefusal("A level cannot hold more than 32767 Vertices.", [] { AddMidVertices({1, 2}); });
 }
 
