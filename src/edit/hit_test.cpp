@@ -53,15 +53,13 @@ int FindFirst(const Block<Record>& table, Test test)
     return found == table.end() ? NoObject : static_cast<int>(found - table.begin());
 }
 
-// The selection keeps the order of selecting, so the lowest number is looked for over all of it.
 template <class Record, class Test>
 int FindFirstSelected(const Block<Record>& table, const Selection& selected, Test test)
 {
-    int first = NoObject;
-    for (const int number : selected)
-        if ((first == NoObject || number < first) && test(table[number]))
-            first = number;
-    return first;
+    for (int number = 0; number < table.Count(); ++number)
+        if (InSelection(selected, number) && test(table[number]))
+            return number;
+    return NoObject;
 }
 
 // A point lies in one of the Sectors when a ray from it, among their LineDefs alone, meets first a side that faces one
