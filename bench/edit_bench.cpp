@@ -83,6 +83,16 @@ void PickInEmptySpace(benchmark::State& state, ObjectKind kind)
         benchmark::DoNotOptimize(FindObjectAt(kind, MapBox::Around({LevelMinX - 500, LevelBounds().Centre().y}, 4)));
 }
 
+// A press searches the selection before the whole table.
+void PickAmongAllSelectedInEmptySpace(benchmark::State& state, ObjectKind kind)
+{
+    OpenLevel(state);
+    const Selection all = SelectAll(kind);
+    const MapBox box = MapBox::Around({LevelMinX - 500, LevelBounds().Centre().y}, 4);
+    for ([[maybe_unused]] const auto iteration : state)
+        benchmark::DoNotOptimize(FindSelectedObjectAt(kind, box, all));
+}
+
 void MergeDroppedVertex(benchmark::State& state)
 {
     OpenLevel(state);
@@ -151,6 +161,7 @@ BENCHMARK_IN_EACH_MODE(CopyAll);
 BENCHMARK_IN_EACH_MODE(MoveAll);
 BENCHMARK_IN_EACH_MODE(RotateAll);
 BENCHMARK_IN_EACH_MODE(PickInEmptySpace);
+BENCHMARK_IN_EACH_MODE(PickAmongAllSelectedInEmptySpace);
 BENCHMARK(MergeDroppedVertex)->Apply(OnSmallAndLargeLevel);
 BENCHMARK(MergeAllVertices)->Apply(OnSmallAndLargeLevel);
 BENCHMARK(MergeCopyOfAllLineDefs)->Apply(OnSmallAndLargeLevel);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 #include <ranges>
+#include <vector>
 
 namespace varlow {
 
@@ -27,15 +28,17 @@ int PickRadius(const Thing& thing)
     return ToPixels(radius) < MinThingPickPixels ? ToMapUnits(MinThingPickPixels) : radius;
 }
 
-// Of Things equally near, the last: it is drawn on top.
-int FindThingAt(MapPoint point)
+// Of Things equally near, the highest-numbered: it is drawn on top.
+template <class Numbers>
+int FindThingAt(MapPoint point, const Numbers& numbers)
 {
     int nearest = NoObject;
     std::int64_t nearestSquare = std::numeric_limits<std::int64_t>::max();
-    for (int number = 0; number < ThingCount(); ++number) {
+    for (const int number : numbers) {
         const Thing& thing = LevelThings[number];
         const std::int64_t square = Square(point.x - thing.x) + Square(point.y - thing.y);
-        if (square <= nearestSquare && square <= Square(PickRadius(thing))) {
+        const bool nearer = square < nearestSquare || (square == nearestSquare && number > nearest);
+        if (nearer && square <= Square(PickRadius(thing))) {
             nearest = number;
             nearestSquare = square;
         }
@@ -50,6 +53,28 @@ int FindFirst(const Block<Record>& table, Test test)
     return found == table.end() ? NoObject : static_cast<int>(found - table.begin());
 }
 
+template <class Record, class Test>
+int FindFirstSelected(const Block<Record>& table, const Selection& selected, Test test)
+{
+    for (int number = 0; number < table.Count(); ++number)
+        if (InSelection(selected, number) && test(table[number]))
+            return number;
+    return NoObject;
+}
+
+// A point lies in one of the Sectors when a ray from it, among their LineDefs alone, meets first a side that faces one
+// of them.
+int FindSelectedSectorAt(MapPoint point, const Selection& sectors)
+{
+    const AxisRay ray(point, Heading::East);
+    std::vector<int> crossed;
+    for (int number = 0; number < LineDefCount(); ++number)
+        if (ray.Crosses(LevelLineDefs[number]) && FacesAnyOf(LevelLineDefs[number], sectors))
+            crossed.push_back(number);
+    const int sector = SectorOn(ray.FirstSideMet(crossed));
+    return InSelection(sectors, sector) ? sector : NoObject;
+}
+
 template <class Record>
 Selection SelectPointsIn(const Block<Record>& table, const MapBox& box)
 {
@@ -62,13 +87,33 @@ int FindObjectAt(ObjectKind kind, const MapBox& box)
 {
     switch (kind) {
     case ObjectKind::Things:
-        return FindThingAt(box.Centre());
+        return FindThingAt(box.Centre(), std::views::iota(0, ThingCount()));
     case ObjectKind::LineDefs:
         return FindFirst(LevelLineDefs, [&](const LineDef& lineDef) { return LineDefIntersectsBox(lineDef, box); });
     case ObjectKind::Vertices:
         return FindFirst(LevelVertices, [&](const Vertex& vertex) { return box.Contains(PositionOf(vertex)); });
     case ObjectKind::Sectors:
         return FindSectorAt(box.Centre());
+    default:
+        return NoObject;
+    }
+}
+
+int FindSelectedObjectAt(ObjectKind kind, const MapBox& box, const Selection& selected)
+{
+    if (selected.Empty())
+        return NoObject;
+    switch (kind) {
+    case ObjectKind::Things:
+        return FindThingAt(box.Centre(), selected);
+    case ObjectKind::LineDefs:
+        return FindFirstSelected(LevelLineDefs, selected,
+                                 [&](const LineDef& lineDef) { return LineDefIntersectsBox(lineDef, box); });
+    case ObjectKind::Vertices:
+        return FindFirstSelected(LevelVertices, selected,
+                                 [&](const Vertex& vertex) { return box.Contains(PositionOf(vertex)); });
+    case ObjectKind::Sectors:
+        return FindSelectedSectorAt(box.Centre(), selected);
     default:
         return NoObject;
     }

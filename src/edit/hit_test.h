@@ -13,6 +13,9 @@ namespace varlow {
 // The lowest-numbered Vertex or LineDef that touches the box, the Thing nearest to its centre among those within reach
 // at the present zoom, or the Sector that its centre lies in. NoObject when there is none.
 int FindObjectAt(ObjectKind kind, const MapBox& box);
+// The same search among the selected objects alone, as if the others were not there: NoObject when none of them is
+// found. For Sectors, the selected one whose own LineDefs enclose the centre of the box.
+int FindSelectedObjectAt(ObjectKind kind, const MapBox& box, const Selection& selected);
 int FindSectorAt(MapPoint point);
 // The Sector that holds the point half-way between two others, which need not be a point of the map.
 int FindSectorBetween(MapPoint from, MapPoint to);

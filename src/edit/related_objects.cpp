@@ -56,11 +56,13 @@ Selection LineDefsBetweenVertices(const Selection& vertices)
 
 Selection LineDefsOfSectors(const Selection& sectors)
 {
-    return SelectWhere(LineDefCount(), [&](int number) {
-        const LineDef& lineDef = LevelLineDefs[number];
-        return InSelection(sectors, SectorOn(lineDef, Side::First)) ||
-               InSelection(sectors, SectorOn(lineDef, Side::Second));
-    });
+    return SelectWhere(LineDefCount(), [&](int number) { return FacesAnyOf(LevelLineDefs[number], sectors); });
+}
+
+bool FacesAnyOf(const LineDef& lineDef, const Selection& sectors)
+{
+    return InSelection(sectors, SectorOn(lineDef, Side::First)) ||
+           InSelection(sectors, SectorOn(lineDef, Side::Second));
 }
 
 Selection SectorsWithinLineDefs(const Selection& lineDefs)

@@ -29,6 +29,7 @@ Selection LineDefsBetweenVertices(const Selection& vertices);
 
 // Those with a side that faces one of the Sectors.
 Selection LineDefsOfSectors(const Selection& sectors);
+bool FacesAnyOf(const LineDef& lineDef, const Selection& sectors);
 // Those that no other LineDef faces, which includes the Sectors that have no LineDef at all.
 Selection SectorsWithinLineDefs(const Selection& lineDefs);
 

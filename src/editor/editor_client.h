@@ -108,6 +108,7 @@ private:
     void EvRButtonDown(const MouseEvent& event) override;
     bool TrackPointer(Point point);
     bool IsStillAClick(Point point) const;
+    int ObjectToPress(const MouseEvent& event) const;
     void FollowPointer();
     void AutoScroll();
     void SelectCurrentObject(bool toggle);

@@ -54,7 +54,7 @@ void TEditorClient::EvLButtonDown(const MouseEvent& event)
     if (Busy)
         return PlaceShape();
 
-    const int found = ObjectNear(EditMode, event.point);
+    const int found = ObjectToPress(event);
     if (found != NoObject)
         SetCurrentObject(found);
     // A Shift box adds to the selection, so the press that starts it must not take the current object out of it.
@@ -82,8 +82,17 @@ void TEditorClient::EvLButtonUp(const MouseEvent& event)
 void TEditorClient::EvLButtonDblClk(const MouseEvent& event)
 {
     TrackPointer(event.point);
-    if (IsIdle() && ObjectNear(EditMode, event.point) == HighlightedObject)
+    if (IsIdle() && ObjectToPress(event) == HighlightedObject)
         EditObjects();
+}
+
+// A selected object in the pick box comes before the others, so that a press drags a selection that lies on other
+// objects, as copies do, instead of taking the object beneath. A Shift press toggles what the pointer finds first.
+int TEditorClient::ObjectToPress(const MouseEvent& event) const
+{
+    const MapBox box = PickBox(event.point);
+    const int selected = event.modifiers.shift ? NoObject : FindSelectedObjectAt(EditMode, box, Selected);
+    return selected != NoObject ? selected : FindObjectAt(EditMode, box);
 }
 
 void TEditorClient::EvRButtonDown(const MouseEvent& event)

@@ -18,11 +18,16 @@ int SnapStep()
     return OptSnapToGrid ? OptGridSize : 0;
 }
 
-int ObjectNear(ObjectKind kind, Point point)
+MapBox PickBox(Point point)
 {
     constexpr int Reach = 4;
-    return FindObjectAt(kind, MapBox::Between(WindowToMap({point.x - Reach, point.y - Reach}),
-                                              WindowToMap({point.x + Reach, point.y + Reach})));
+    return MapBox::Between(WindowToMap({point.x - Reach, point.y - Reach}),
+                           WindowToMap({point.x + Reach, point.y + Reach}));
+}
+
+int ObjectNear(ObjectKind kind, Point point)
+{
+    return FindObjectAt(kind, PickBox(point));
 }
 
 void DrawPointerCoords(TDC& dc)

@@ -10,7 +10,9 @@ namespace varlow {
 MapPoint PointerOnMap();
 // The step that positions snap to, or 0.
 int SnapStep();
-// The object within a few pixels of a point of the window, or NoObject.
+// The map under a few pixels about a point of the window, where the pointer finds objects.
+MapBox PickBox(Point point);
+// The object in the pick box, or NoObject.
 int ObjectNear(ObjectKind kind, Point point);
 
 // In the top left corner, over whatever is there.

@@ -61,6 +61,47 @@ TEST_F(HitTest, FindsTheSectorAroundAPoint)
         EXPECT_EQ(Pick(Sectors, point), sector) << testing::PrintToString(point);
 }
 
+// What lies within a selected room but belongs to no selected Sector, a pillar or a Sector of its own, is no part of
+// it.
+TEST_F(HitTest, SearchesTheSelectedObjectsAsIfTheOthersWereNotThere)
+{
+    constexpr int Shotgun = 2001; // of radius 20
+    LevelThings.Append({.x = 0, .type = Shotgun});
+    LevelThings.Append({.x = 10, .type = Shotgun});
+    DrawRooms(2);
+    DrawPillar({32, 32}, 32, 0);
+    const int inner = DrawSector();
+    const int corner = VertexCount();
+    for (const MapPoint point : {MapPoint{80, 80}, {80, 112}, {112, 112}, {112, 80}})
+        DrawVertex(point);
+    for (int side = 0; side < 4; ++side)
+        DrawLine(corner + side, corner + (side + 1) % 4, inner, 0);
+
+    struct Case {
+        ObjectKind kind;
+        MapPoint point;
+        Selection selected;
+        int found;
+    };
+    const Case cases[] = {
+        {Things, {6, 0}, {0}, 0},
+        {Things, {6, 0}, {0, 1}, 1},
+        {Things, {23, 0}, {0}, NoObject},
+        {Things, {6, 0}, {}, NoObject},
+        {LineDefs, {128, 128}, {4, 2}, 2},
+        {LineDefs, {120, 124}, {4}, NoObject},
+        {Sectors, {16, 100}, {0}, 0},
+        {Sectors, {48, 48}, {0}, NoObject},
+        {Sectors, {96, 96}, {0}, NoObject},
+        {Sectors, {96, 96}, {inner}, inner},
+        {Sectors, {16, 100}, {inner}, NoObject},
+        {Sectors, {200, 64}, {0}, NoObject},
+    };
+    for (const auto& [kind, point, selected, found] : cases)
+        EXPECT_EQ(FindSelectedObjectAt(kind, MapBox::Around(point, 4), selected), found)
+            << static_cast<int>(kind) << " at " << testing::PrintToString(point);
+}
+
 TEST_F(HitTest, FindsARoomWhoseEastWallWasDraggedBeyondTheBounds)
 {
     DrawRooms(1);

@@ -170,6 +170,63 @@ TEST_F(EditorPointer, ADropMergesAndTheWholeDragIsOneUndoStep)
     EXPECT_EQ(VertexCount(), 3);
 }
 
+// The copies lie on what they copy, and the original has the lower number, which the pointer finds first.
+TEST_F(EditorPointer, APressOnCopiesTakesThemSoThatTheyAreDraggedAway)
+{
+    struct Case {
+        const char* mode;
+        MapPoint grip;
+        const char* dialog;
+    };
+    constexpr MapPoint Away{-80, 0};
+    EditRoom();
+    const UndoRecord before = SnapshotLevel("");
+    for (const auto& [mode, grip, dialog] :
+         {Case{"T", {128, 128}, "Editing thing"}, Case{"V", SouthWest, "Vertex edit"},
+          Case{"L", {0, 128}, "LineDef edit"}, Case{"S", {64, 128}, "Sector edit"}}) {
+        SCOPED_TRACE(mode);
+        Map().Press(mode);
+        ClickAt(grip);
+        const int original = Editor().CurrentObject();
+        const MapPoint anchor = ObjectAnchorPoint(Editor().Mode(), original);
+        Map().Press("Ctrl+C");
+        const Selection copies = Editor().SelectedObjects();
+
+        User.ExpectDialog(dialog, [](const Window& edit) { edit.Press("Escape"); });
+        Map().DoubleClick(MapToWindow(grip));
+        EXPECT_EQ(Editor().SelectedObjects(), copies);
+        Drag(grip, grip + Away);
+        EXPECT_EQ(Editor().SelectedObjects(), copies);
+        EXPECT_EQ(ObjectAnchorPoint(Editor().Mode(), copies.Head()), anchor + Away);
+        EXPECT_EQ(ObjectAnchorPoint(Editor().Mode(), original), anchor);
+        EXPECT_EQ(std::vector(LevelVertices.begin(), LevelVertices.begin() + 4),
+                  (std::vector<Vertex>{{0, 0}, {0, 256}, {256, 256}, {256, 0}}));
+
+        Map().Press("Alt+Backspace");
+        Map().Press("Alt+Backspace");
+        EXPECT_FALSE(LevelDiffersFromRecord(before));
+    }
+}
+
+// The pick box reaches four pixels from the pointer, where the north wall lies beside the west wall.
+TEST_F(EditorPointer, APressTakesASelectedObjectWithinThePickBoxUnlessItToggles)
+{
+    constexpr MapPoint NearTheNorthWall{0, 252};
+    constexpr MapPoint BeyondIt{0, 251};
+    EditRoom();
+    Map().Press("L");
+    ClickAt({128, 256});
+    ClickAt(NearTheNorthWall);
+    EXPECT_THAT(Editor().SelectedObjects(), ElementsAre(1));
+    EXPECT_EQ(Editor().CurrentObject(), 1);
+    ClickAt(BeyondIt);
+    EXPECT_THAT(Editor().SelectedObjects(), ElementsAre(0));
+
+    ClickAt({128, 256});
+    ClickAt(NearTheNorthWall, WithShift);
+    EXPECT_THAT(Editor().SelectedObjects(), ElementsAre(0, 1));
+}
+
 TEST_F(EditorPointer, DroppedLineDefsStaySelectedUnlessTheMergeTakesThemAway)
 {
     EditRoom({"-e"});
