@@ -170,7 +170,7 @@ TEST_F(EditorPointer, ADropMergesAndTheWholeDragIsOneUndoStep)
     EXPECT_EQ(VertexCount(), 3);
 }
 
-// The copies lie on what they copy, and the original has the lower number, which the pointer finds first.
+// The copies lie on what they copy, which has the lower number and so is what the pointer finds first.
 TEST_F(EditorPointer, APressOnCopiesTakesThemSoThatTheyAreDraggedAway)
 {
     struct Case {
