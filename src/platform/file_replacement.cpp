@@ -162,9 +162,10 @@ std::vector<std::string> AttributeNames(int descriptor)
     return names;
 }
 
-// What the new file has of its own goes first: an access list that it took from its folder, or what it took over from
-// a file that gave up the place since. The security labels that the system gives each file stay. Then the attributes
-// of the security and trusted classes need more rights than a user has, and those stay behind, which is no failure.
+// Makes the attributes of `to` those of `from`. What `to` has of its own goes first: an access list inherited from its
+// folder, or what it took over from a file that has given up the place since; only the security label that the system
+// gives each file stays. An attribute that may not be set, as those of the security and trusted classes without
+// further rights, is left out, which is no failure.
 void CopyExtendedAttributes(int from, int to)
 {
     const std::vector<std::string> names = AttributeNames(from);
