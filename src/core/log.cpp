@@ -2,9 +2,10 @@
 
 #include "core/messages.h"
 #include "core/options.h"
+#include "platform/files.h"
 
 #include <ctime>
-#include <fstream>
+#include <optional>
 
 namespace varlow {
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr const char* LogFileName = "VARLOW.LOG";
 
-std::ofstream LogFile;
+std::optional<AppendingFile> LogFile;
 bool LogEnded = false;
 
 std::string DateAndTime()
@@ -29,18 +30,16 @@ void detail::WriteLog(std::string_view text, bool dated)
     LogEnded = false;
     if (!OptDebug)
         return;
-    if (!LogFile.is_open())
-        LogFile.open(LogFileName, std::ios::app);
-    if (!LogFile.is_open())
+    if (!LogFile)
+        LogFile = AppendingFile::Open(LogFileName);
+    if (!LogFile)
         return varlow::ShowNotification(NamesFiles, "Could not open log file \"%s\"", LogFileName);
-    if (dated)
-        LogFile << DateAndTime();
-    LogFile << text << std::flush;
+    LogFile->Append((dated ? DateAndTime() : std::string()) + std::string(text));
 }
 
 void LogFatalError(std::string_view text)
 {
-    if (LogFile.is_open())
+    if (LogFile)
         WriteLog("\nProgram Error: *** %s ***\n", text);
 }
 
@@ -54,7 +53,7 @@ void EndLog()
 
 void CloseLog()
 {
-    LogFile = {};
+    LogFile.reset();
     LogEnded = false;
 }
 

@@ -114,12 +114,12 @@ void WarnIfOwnerNotKept(const std::string& fileName, const std::optional<OwnerCh
 }
 
 bool WriteWholeFile(const std::string& fileName, const std::function<void(OutputFile&)>& write,
-                    const std::function<void(const std::string& reason)>& notCreated)
+                    const std::function<void(const NotCreated&)>& notCreated)
 {
     try {
         std::optional<OutputFile> out = OutputFile::Create(fileName);
         if (!out) {
-            notCreated(SystemErrorText());
+            notCreated({SystemErrorText(), LinkWasRefused()});
             return false;
         }
         write(*out);
@@ -151,8 +151,8 @@ void BuildWadFile(const std::string& fileName, WadType type)
         if (!out.WriteAt(0, Header(type, copied).Data()))
             throw ErrorWriting(fileName, SystemErrorText());
     };
-    WriteWholeFile(fileName, write, [&](const std::string& reason) {
-        ShowNotification(NamesFiles, "Unable to open file \"%s\": %s", fileName, reason);
+    WriteWholeFile(fileName, write, [&](const NotCreated& failure) {
+        ShowNotification(NamesFiles, "Unable to open file \"%s\": %s", fileName, failure.reason);
     });
 }
 

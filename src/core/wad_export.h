@@ -12,11 +12,17 @@
 
 namespace varlow {
 
+// Why a file could not be created: the system's reason, or the link that was not followed.
+struct NotCreated {
+    std::string reason;
+    bool linkRefused = false;
+};
+
 // Writes the file beside its place and puts it there only when it is complete, so that after a failure the file that
 // was there is as it was and no other is left. A WriteError is shown to the user. A file that cannot be created is
-// told to `notCreated`, with the system's reason. Returns whether the file was written.
+// told to `notCreated`. Returns whether the file was written.
 bool WriteWholeFile(const std::string& fileName, const std::function<void(OutputFile&)>& write,
-                    const std::function<void(const std::string& reason)>& notCreated);
+                    const std::function<void(const NotCreated&)>& notCreated);
 
 // Tells the user when the file that was written in place of another could not keep the owner and group of that one.
 void WarnIfOwnerNotKept(const std::string& fileName, const std::optional<OwnerChange>& change);

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -150,11 +151,31 @@ std::optional<std::string> ReadWhole(Read read)
     }
 }
 
+// A file that may be written but not read is held only to tell what it is, and the system reads no attribute through
+// such a descriptor. Through the descriptor's own name it reads those that the saver may see, such as the access
+// list, whatever another program does to the file's name meanwhile.
+std::string NameOfDescriptor(int descriptor)
+{
+    return "/proc/self/fd/" + std::to_string(descriptor);
+}
+
+ssize_t ListAttributes(int descriptor, char* names, std::size_t size)
+{
+    const ssize_t result = flistxattr(descriptor, names, size);
+    return result < 0 && errno == EBADF ? listxattr(NameOfDescriptor(descriptor).c_str(), names, size) : result;
+}
+
+ssize_t GetAttribute(int descriptor, const char* name, char* value, std::size_t size)
+{
+    const ssize_t result = fgetxattr(descriptor, name, value, size);
+    return result < 0 && errno == EBADF ? getxattr(NameOfDescriptor(descriptor).c_str(), name, value, size) : result;
+}
+
 // The names of a file's extended attributes. None where the file system has none.
 std::vector<std::string> AttributeNames(int descriptor)
 {
     const std::optional<std::string> list =
-        ReadWhole([&](char* names, std::size_t size) { return flistxattr(descriptor, names, size); });
+        ReadWhole([&](char* names, std::size_t size) { return ListAttributes(descriptor, names, size); });
     std::vector<std::string> names;
     // Each name is ended by a zero.
     for (std::size_t at = 0; list && at < list->size(); at += names.back().size() + 1)
@@ -162,20 +183,25 @@ std::vector<std::string> AttributeNames(int descriptor)
     return names;
 }
 
-// Makes the attributes of `to` those of `from`. What `to` has of its own goes first: an access list inherited from its
-// folder, or what it took over from a file that has given up the place since; only the security label that the system
-// gives each file stays. An attribute that may not be set, as those of the security and trusted classes without
-// further rights, is left out, which is no failure.
+// A right to run with privileges, as the set-user and set-group bits are, which a saved file must not take over from
+// whatever lay in its place.
+constexpr std::string_view Capability = "security.capability";
+
+// Makes the attributes of `to` those of `from`, but for a capability. What `to` has of its own goes first: an access
+// list inherited from its folder, or what it took over from a file that has given up the place since; only the
+// security label that the system gives each file stays. An attribute that may not be set, as those of the security
+// and trusted classes without further rights, is left out, which is no failure.
 void CopyExtendedAttributes(int from, int to)
 {
-    const std::vector<std::string> names = AttributeNames(from);
+    std::vector<std::string> names = AttributeNames(from);
+    std::erase(names, Capability);
     for (const std::string& own : AttributeNames(to)) {
         if (!own.starts_with("security.") && std::ranges::find(names, own) == names.end())
             fremovexattr(to, own.c_str());
     }
     for (const std::string& name : names) {
         const std::optional<std::string> value =
-            ReadWhole([&](char* bytes, std::size_t size) { return fgetxattr(from, name.c_str(), bytes, size); });
+            ReadWhole([&](char* bytes, std::size_t size) { return GetAttribute(from, name.c_str(), bytes, size); });
         if (value)
             fsetxattr(to, name.c_str(), value->data(), value->size(), 0);
     }
@@ -187,8 +213,9 @@ namespace file_steps {
 
 int OpenToTakeOver(const fs::path& old)
 {
-    const int descriptor = open(old.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    return descriptor == NoDescriptor && errno == EACCES ? open(old.c_str(), O_PATH | O_CLOEXEC) : descriptor;
+    const int descriptor = open(old.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    return descriptor == NoDescriptor && errno == EACCES ? open(old.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC)
+                                                         : descriptor;
 }
 
 std::optional<OwnerChange> TakeOverFrom(int old, int descriptor)
@@ -276,10 +303,30 @@ bool NameWasTaken()
 
 bool OutputFile::Commit()
 {
-    if (!Close() || !RenameFile(Beside, Place))
+    if (!Close())
+        return false;
+    // What gives way is what is in the place now, or, where the old file has moved on, that file.
+    const int givesWay = OpenToTakeOver(Place);
+    TakeOverAgainIfChanged(givesWay != NoDescriptor ? givesWay : TakenFrom);
+    if (givesWay != NoDescriptor)
+        close(givesWay);
+    return RenameIntoPlace();
+}
+
+bool OutputFile::RenameIntoPlace()
+{
+    if (!RenameFile(Beside, Place))
         return false;
     LeaveBeside();
     return true;
+}
+
+void OutputFile::TakeOverAgainIfChanged(int old)
+{
+    if (old == NoDescriptor || (HoldSameFile(old, TakenFrom) && StatusChangeTime(old) == TakenStatusChanged))
+        return;
+    OwnerChanged = TakeOverFrom(old, Kept);
+    fsync(Kept);
 }
 
 bool OutputFile::CommitIfFree()
@@ -303,18 +350,16 @@ CommitOutcome OutputFile::CommitIfStill(const InputFile& old, const fs::path& ot
     CommitOutcome outcome;
     if (!Close())
         return outcome;
-    // The file that gives way is the one to take over from, also when another program put it there meanwhile.
-    if (!HoldSameFile(TakenFrom, old.Descriptor)) {
-        OwnerChanged = TakeOverFrom(old.Descriptor, Kept);
-        fsync(Kept);
-    }
+    // The file that gives way is the one to take over from, as it is now: another program may have put it there, or
+    // changed who may use it, meanwhile.
+    TakeOverAgainIfChanged(old.Descriptor);
     // Under the hidden name, the old file must not be taken for one that a killed program left. A file system without
     // locks has none to take.
     flock(old.Descriptor, LOCK_SH | LOCK_NB);
     switch (ExchangeIfStill(Beside, Place, Kept, old.Descriptor, &nameOfItsOwn, outcome.othersFileKeptAs)) {
     case Exchange::Refused:
         if (NamesFile(Place, old.Descriptor))
-            outcome.committed = Commit();
+            outcome.committed = RenameIntoPlace();
         else
             errno = EEXIST;
         break;

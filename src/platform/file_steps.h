@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -21,6 +22,9 @@ bool NamesFile(const std::filesystem::path& name, int descriptor);
 // Opens the file that a new file is to take over from: for reading, or, where it may not be read, only to tell what it
 // is. NoDescriptor when there is none.
 int OpenToTakeOver(const std::filesystem::path& old);
+// When the status of the file that the descriptor holds last changed, as a new owner, mode, attribute or name changes
+// it, in nanoseconds.
+std::optional<std::int64_t> StatusChangeTime(int descriptor);
 // Gives the new file that the descriptor holds what the old file has: first its owner and group, as far as the system
 // allows, then its mode, then every extended attribute that the system lets it copy. Says so when the owner or the
 // group could not be kept. Nothing is taken from what is no regular file.

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <strings.h>
@@ -48,18 +49,62 @@ std::optional<fs::path> FindInFolder(const fs::path& folder, const fs::path& nam
     return found;
 }
 
-// Also follows a link to a file that does not exist yet.
+// Why the last name of this thread was refused, while errno says LinkNotFollowed. No call of the system gives that
+// number.
+constexpr int LinkNotFollowed = 0x10000;
+thread_local std::string RefusedLinkText;
+
+// Follows a link only where the system's protection of links in shared folders would, whether that is switched on or
+// not: otherwise anyone could make a save of root's, in a folder open to all, replace or create a file wherever root
+// may write. A link there is followed only if it belongs to the one who saves, or to the folder's owner.
+bool MayFollow(const struct stat& link, const fs::path& folder)
+{
+    constexpr mode_t OpenToAll = S_ISVTX | S_IWOTH;
+    struct stat status {};
+    return link.st_uid == geteuid() || stat(folder.c_str(), &status) != 0 ||
+           (status.st_mode & OpenToAll) != OpenToAll || status.st_uid == link.st_uid;
+}
+
+// Also follows a link to a file that does not exist yet. Each link on the way, in the folders as well as at the end,
+// is followed only where it may be.
 std::optional<fs::path> FollowLinks(const fs::path& name)
 {
     constexpr int MaxLinks = 40;
     std::error_code error;
-    fs::path path = fs::absolute(name, error);
-    for (int links = 0; links < MaxLinks; ++links) {
-        if (!fs::is_symlink(path, error))
-            return path;
-        path = path.parent_path() / fs::read_symlink(path, error);
+    const fs::path absolute = fs::absolute(name, error);
+    const fs::path walked = absolute.relative_path();
+    // What is still to be walked, its next part last.
+    std::vector<fs::path> parts(std::make_reverse_iterator(walked.end()), std::make_reverse_iterator(walked.begin()));
+    fs::path path = absolute.root_path();
+    for (int links = 0; !parts.empty();) {
+        const fs::path next = path / parts.back();
+        parts.pop_back();
+        struct stat status {};
+        if (lstat(next.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            path = next;
+            continue;
+        }
+        if (++links > MaxLinks) {
+            errno = ELOOP;
+            return std::nullopt;
+        }
+        if (!MayFollow(status, path)) {
+            RefusedLinkText = '"' + next.string() +
+                              "\" is a link that another user made in a folder open to all; it was not followed";
+            errno = LinkNotFollowed;
+            return std::nullopt;
+        }
+        const fs::path target = fs::read_symlink(next, error);
+        if (error) {
+            errno = error.value();
+            return std::nullopt;
+        }
+        if (target.is_absolute())
+            path = target.root_path();
+        const fs::path rest = target.relative_path();
+        parts.insert(parts.end(), std::make_reverse_iterator(rest.end()), std::make_reverse_iterator(rest.begin()));
     }
-    return std::nullopt;
+    return path;
 }
 
 // Repeats a pread or pwrite until all bytes are through.
@@ -103,7 +148,8 @@ bool MayBeInUse(pid_t process)
 }
 // Each file beside its place is locked by the program that writes it, and each name beside a place names that program,
 // so a file was left by a program that was killed only when that program is gone and nobody holds the file. A file
-// that a save moves under such a name for a moment may not be locked, but its program lives.
+// that a save moves under such a name for a moment may not be locked, but its program lives. Only the saver's own
+// files go: in a shared folder, a name of that form may be anybody's, and root could remove it.
 void RemoveAbandonedFiles(const fs::path& folder)
 {
     std::error_code error;
@@ -116,8 +162,8 @@ void RemoveAbandonedFiles(const fs::path& folder)
         if (descriptor == NoDescriptor)
             continue;
         struct stat status {};
-        if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
-            NamesFile(path, descriptor))
+        if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+            flock(descriptor, LOCK_EX | LOCK_NB) == 0 && NamesFile(path, descriptor))
             unlink(path.c_str());
         close(descriptor);
     }
@@ -164,6 +210,12 @@ fs::path BesideName(const fs::path& folder, int attempt)
                      std::string(BesideSuffix));
 }
 
+std::optional<std::int64_t> StatusChangeTime(int descriptor)
+{
+    struct stat status {};
+    return fstat(descriptor, &status) == 0 ? std::optional(Nanoseconds(status.st_ctim)) : std::nullopt;
+}
+
 bool NamesFile(const fs::path& name, int descriptor)
 {
     struct stat own {};
@@ -176,7 +228,12 @@ bool NamesFile(const fs::path& name, int descriptor)
 
 std::string SystemErrorText()
 {
-    return std::generic_category().message(errno);
+    return errno == LinkNotFollowed ? RefusedLinkText : std::generic_category().message(errno);
+}
+
+bool LinkWasRefused()
+{
+    return errno == LinkNotFollowed;
 }
 
 void RaiseOpenFileLimit()
@@ -298,16 +355,65 @@ void InputFile::KeepUnchangedAfterOwnNames()
         Opened = *now;
 }
 
+std::optional<AppendingFile> AppendingFile::Open(const fs::path& name)
+{
+    const std::optional<fs::path> path = FollowLinks(name);
+    if (!path)
+        return std::nullopt;
+    AppendingFile file(
+        open(path->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, DEFFILEMODE));
+    struct stat status {};
+    if (file.Descriptor == NoDescriptor || fstat(file.Descriptor, &status) != 0)
+        return std::nullopt;
+    if (!S_ISREG(status.st_mode)) {
+        errno = EINVAL;
+        return std::nullopt;
+    }
+    return file;
+}
+
+AppendingFile::AppendingFile(AppendingFile&& other) noexcept : Descriptor(std::exchange(other.Descriptor, NoDescriptor))
+{
+}
+
+AppendingFile& AppendingFile::operator=(AppendingFile&& other) noexcept
+{
+    std::swap(Descriptor, other.Descriptor);
+    return *this;
+}
+
+AppendingFile::~AppendingFile()
+{
+    if (Descriptor != NoDescriptor)
+        close(Descriptor);
+}
+
+bool AppendingFile::Append(std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t done = write(Descriptor, text.data(), text.size());
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return false;
+        text.remove_prefix(static_cast<std::size_t>(done));
+    }
+    return true;
+}
+
 std::optional<OutputFile> OutputFile::Create(const fs::path& name)
 {
     const std::optional<fs::path> place = FollowLinks(name);
-    if (!place || !place->has_filename()) {
-        errno = place ? EISDIR : ELOOP;
+    if (!place)
+        return std::nullopt;
+    if (!place->has_filename()) {
+        errno = EISDIR;
         return std::nullopt;
     }
 
+    // The place is no link any more, and one that another program makes there meanwhile is not followed either.
     struct stat old {};
-    const bool replaces = stat(place->c_str(), &old) == 0;
+    const bool replaces = lstat(place->c_str(), &old) == 0;
     if (replaces && !S_ISREG(old.st_mode))
         errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
     if (replaces ? !S_ISREG(old.st_mode) || access(place->c_str(), W_OK) != 0 : errno != ENOENT)
@@ -332,20 +438,16 @@ std::optional<OutputFile> OutputFile::Create(const fs::path& name)
             close(descriptor);
             return std::nullopt;
         }
-        const int takenFrom = replaces ? OpenToTakeOver(*place) : NoDescriptor;
-        const std::optional<OwnerChange> ownerChanged = TakeOverFrom(takenFrom, descriptor);
-        return OutputFile(descriptor, kept, takenFrom, beside, *place, ownerChanged);
+        OutputFile file(descriptor, kept, replaces ? OpenToTakeOver(*place) : NoDescriptor, beside, *place);
+        // Read first, so that a change while the file takes over is seen at the commit.
+        file.TakenStatusChanged = StatusChangeTime(file.TakenFrom);
+        file.OwnerChanged = TakeOverFrom(file.TakenFrom, descriptor);
+        return file;
     }
 }
 
-OutputFile::OutputFile(int descriptor, int kept, int takenFrom, fs::path beside, fs::path place,
-                       std::optional<OwnerChange> ownerChanged)
-    : Descriptor(descriptor),
-      Kept(kept),
-      TakenFrom(takenFrom),
-      Beside(std::move(beside)),
-      Place(std::move(place)),
-      OwnerChanged(ownerChanged)
+OutputFile::OutputFile(int descriptor, int kept, int takenFrom, fs::path beside, fs::path place)
+    : Descriptor(descriptor), Kept(kept), TakenFrom(takenFrom), Beside(std::move(beside)), Place(std::move(place))
 {
 }
 
@@ -353,6 +455,7 @@ OutputFile::OutputFile(OutputFile&& other) noexcept
     : Descriptor(std::exchange(other.Descriptor, NoDescriptor)),
       Kept(std::exchange(other.Kept, NoDescriptor)),
       TakenFrom(std::exchange(other.TakenFrom, NoDescriptor)),
+      TakenStatusChanged(other.TakenStatusChanged),
       Beside(std::exchange(other.Beside, {})),
       Place(std::move(other.Place)),
       OwnerChanged(other.OwnerChanged),

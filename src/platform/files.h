@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace varlow {
 
@@ -15,9 +16,12 @@ namespace varlow {
 // case.
 std::optional<std::filesystem::path> ResolveFileName(const std::filesystem::path& name);
 
-// The system's words for why the last file call of this thread failed, such as "No space left on device". Each of the
-// functions here that fails leaves its reason, except a read that finds the file too short.
+// The system's words for why the last file call of this thread failed, such as "No space left on device", or which link
+// was not followed. Each of the functions here that fails leaves its reason, except a read that finds the file too
+// short.
 std::string SystemErrorText();
+// Whether the last of these calls failed because a link in the name was not followed.
+bool LinkWasRefused();
 
 // Lets the program keep as many files open as the system allows it. Called once at start.
 void RaiseOpenFileLimit();
@@ -100,6 +104,25 @@ private:
     Stamp Opened;
 };
 
+// A file that text is added to at its end, such as a log, each piece written at once.
+class AppendingFile {
+public:
+    // Only a regular file opens, or is created; never one that a link leads to where OutputFile::Create would not
+    // follow it, and without waiting, as for a named pipe.
+    static std::optional<AppendingFile> Open(const std::filesystem::path& name);
+
+    AppendingFile(AppendingFile&& other) noexcept;
+    AppendingFile& operator=(AppendingFile&& other) noexcept;
+    ~AppendingFile();
+
+    bool Append(std::string_view text);
+
+private:
+    explicit AppendingFile(int descriptor) : Descriptor(descriptor) {}
+
+    int Descriptor;
+};
+
 // Who a file belongs to, by the system's numbers.
 struct FileOwner {
     unsigned user = 0;
@@ -126,10 +149,13 @@ struct CommitOutcome {
 // what a killed program left beside a place goes when the next file for that folder is created.
 class OutputFile {
 public:
-    // The name is taken exactly; a symbolic link is followed and stays. Fails when the folder or a file that is
-    // already there may not be written. The new file takes over from a file that is there, before anything is written
-    // into it, as much as the system allows: its owner and group, its mode, and every extended attribute that may be
-    // copied, its access list among them.
+    // The name is taken exactly; a symbolic link is followed and stays, but only where the system's protection of
+    // links in folders open to all would follow it, whether that is on or not: otherwise LinkWasRefused(), and
+    // SystemErrorText() names the link. Fails when the folder or a file that is already there may not be written.
+    // The new file takes over from a file that is there, before anything is written into it, as much as the system
+    // allows: its owner and group, its mode, and every extended attribute that may be copied, its access list among
+    // them, but no capability. Each commit takes over again from the file that gives way, should that be another
+    // file by then or have changed who may use it.
     static std::optional<OutputFile> Create(const std::filesystem::path& name);
 
     OutputFile(OutputFile&& other) noexcept;
@@ -151,7 +177,7 @@ public:
     bool ReadAt(std::int64_t offset, std::span<std::uint8_t> buffer) const;
     // Puts everything on the disk and closes the file, still beside its place.
     bool Close();
-    // Closes the file if that is still to do, and renames it to its place.
+    // Closes the file if that is still to do, and renames it to its place, over whatever is there.
     bool Commit();
     // The same, but only while no file has the place. Otherwise that file stays, and NameWasTaken() is true.
     bool CommitIfFree();
@@ -159,24 +185,27 @@ public:
     // if there is one. `old` is kept from every clean-up until then. Otherwise the file in the place stays, and
     // NameWasTaken() is true. A file that is left under a hidden name by others meanwhile gets a name of its own: the
     // place if it is free, else one that `nameOfItsOwn` gives. Where the file system cannot swap two names in one
-    // step, a file that takes the place at the moment of the rename is replaced. Should `old` not be the file that was
-    // in the place when this one was created, this one takes over from `old` instead.
+    // step, a file that takes the place at the moment of the rename is replaced.
     CommitOutcome CommitIfStill(const InputFile& old, const std::filesystem::path& otherName,
                                 const NameOfItsOwn& nameOfItsOwn);
     // After a commit: the file that was written, open for reading, wherever its name leads by now.
     std::optional<InputFile> TakeWritten();
 
 private:
-    OutputFile(int descriptor, int kept, int takenFrom, std::filesystem::path beside, std::filesystem::path place,
-               std::optional<OwnerChange> ownerChanged);
+    OutputFile(int descriptor, int kept, int takenFrom, std::filesystem::path beside, std::filesystem::path place);
+    // Unless `old` is the file taken over from at the start, unchanged since.
+    void TakeOverAgainIfChanged(int old);
+    bool RenameIntoPlace();
     // Once the file has taken its place.
     void LeaveBeside();
 
     int Descriptor;
     // Outlasts Close: it holds the lock that keeps the file from clean-ups while it is beside its place, and reads it.
     int Kept;
-    // The file that was in the place when this one was created, which it took over from.
+    // The file that was in the place when this one was created, which it took over from, and when its status had
+    // last changed then.
     int TakenFrom;
+    std::optional<std::int64_t> TakenStatusChanged;
     std::filesystem::path Beside;
     std::filesystem::path Place;
     std::optional<OwnerChange> OwnerChanged;

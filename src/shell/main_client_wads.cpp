@@ -26,8 +26,11 @@ bool RefusedAsInUse(const std::string& fileName)
 
 void WriteOutput(const std::string& fileName, const std::function<void(OutputFile&)>& write)
 {
-    WriteWholeFile(fileName, write, [&](const std::string&) {
-        ShowNotification(NamesFiles, "Error opening output file \"%s\"", fileName);
+    WriteWholeFile(fileName, write, [&](const NotCreated& failure) {
+        if (failure.linkRefused)
+            ShowNotification(NamesFiles, "Error opening output file \"%s\": %s", fileName, failure.reason);
+        else
+            ShowNotification(NamesFiles, "Error opening output file \"%s\"", fileName);
     });
 }
 

@@ -50,7 +50,7 @@ TEST_F(WadExport, AOneLumpWadHasItsDirectoryBeforeItsData)
     for (const auto& [rawName, data] : cases) {
         const InputFile raw = InputFile::Open(rawName).value();
         ASSERT_TRUE(WriteWholeFile(
-            "out.wad", [&](OutputFile& out) { SaveRawFileAsPwad(out, raw, "texture1x"); }, [](const std::string&) {}));
+            "out.wad", [&](OutputFile& out) { SaveRawFileAsPwad(out, raw, "texture1x"); }, [](const NotCreated&) {}));
         EXPECT_EQ(ReadFile("out.wad"),
                   Pwad + Longs({1, 12, 28, static_cast<int>(data.size())}) + Name("TEXTURE1") + data);
     }
