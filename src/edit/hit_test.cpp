@@ -28,6 +28,11 @@ int PickRadius(const Thing& thing)
     return ToPixels(radius) < MinThingPickPixels ? ToMapUnits(MinThingPickPixels) : radius;
 }
 
+std::int64_t SquareDistance(MapPoint point, const Thing& thing)
+{
+    return Square(point.x - thing.x) + Square(point.y - thing.y);
+}
+
 // Of Things equally near, the highest-numbered: it is drawn on top.
 template <class Numbers>
 int FindThingAt(MapPoint point, const Numbers& numbers)
@@ -36,7 +41,7 @@ int FindThingAt(MapPoint point, const Numbers& numbers)
     std::int64_t nearestSquare = std::numeric_limits<std::int64_t>::max();
     for (const int number : numbers) {
         const Thing& thing = LevelThings[number];
-        const std::int64_t square = Square(point.x - thing.x) + Square(point.y - thing.y);
+        const std::int64_t square = SquareDistance(point, thing);
         const bool nearer = square < nearestSquare || (square == nearestSquare && number > nearest);
         if (nearer && square <= Square(PickRadius(thing))) {
             nearest = number;
@@ -44,6 +49,17 @@ int FindThingAt(MapPoint point, const Numbers& numbers)
         }
     }
     return nearest;
+}
+
+// Where another Thing lies nearer, the selected one is not what the pointer is on, however far its reach. One on the
+// same spot, as a copy on what it copies, or just as near comes first.
+int FindSelectedThingAt(MapPoint point, const Selection& selected)
+{
+    const int found = FindThingAt(point, selected);
+    if (found == NoObject)
+        return NoObject;
+    const int nearest = FindThingAt(point, std::views::iota(0, ThingCount()));
+    return SquareDistance(point, LevelThings[found]) == SquareDistance(point, LevelThings[nearest]) ? found : NoObject;
 }
 
 template <class Record, class Test>
@@ -105,7 +121,7 @@ int FindSelectedObjectAt(ObjectKind kind, const MapBox& box, const Selection& se
         return NoObject;
     switch (kind) {
     case ObjectKind::Things:
-        return FindThingAt(box.Centre(), selected);
+        return FindSelectedThingAt(box.Centre(), selected);
     case ObjectKind::LineDefs:
         return FindFirstSelected(LevelLineDefs, selected,
                                  [&](const LineDef& lineDef) { return LineDefIntersectsBox(lineDef, box); });

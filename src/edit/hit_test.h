@@ -13,8 +13,9 @@ namespace varlow {
 // The lowest-numbered Vertex or LineDef that touches the box, the Thing nearest to its centre among those within reach
 // at the present zoom, or the Sector that its centre lies in. NoObject when there is none.
 int FindObjectAt(ObjectKind kind, const MapBox& box);
-// The same search among the selected objects alone, as if the others were not there: NoObject when none of them is
-// found. For Sectors, the selected one whose own LineDefs enclose the centre of the box.
+// The same search among the selected objects alone: NoObject when none of them is found. LineDefs and Vertices are
+// found as if the others were not there. For Sectors, the selected one whose own LineDefs enclose the centre of the
+// box. For Things, the nearest selected one, but only where no other Thing within reach lies nearer to the centre.
 int FindSelectedObjectAt(ObjectKind kind, const MapBox& box, const Selection& selected);
 int FindSectorAt(MapPoint point);
 // The Sector that holds the point half-way between two others, which need not be a point of the map.

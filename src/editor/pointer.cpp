@@ -87,7 +87,8 @@ void TEditorClient::EvLButtonDblClk(const MouseEvent& event)
 }
 
 // A selected object in the pick box comes before the others, so that a press drags a selection that lies on other
-// objects, as copies do, instead of taking the object beneath. A Shift press toggles what the pointer finds first.
+// objects, as copies do, instead of taking the object beneath. A selected Thing does so only where it is as near as any
+// other, since a Thing's reach spans its neighbours. A Shift press toggles what the pointer finds first.
 int TEditorClient::ObjectToPress(const MouseEvent& event) const
 {
     const MapBox box = PickBox(event.point);

@@ -61,13 +61,19 @@ TEST_F(HitTest, FindsTheSectorAroundAPoint)
         EXPECT_EQ(Pick(Sectors, point), sector) << testing::PrintToString(point);
 }
 
-// What lies within a selected room but belongs to no selected Sector, a pillar or a Sector of its own, is no part of
-// it.
-TEST_F(HitTest, SearchesTheSelectedObjectsAsIfTheOthersWereNotThere)
+// A selected Thing is found where it lies as near as any other within reach: on the same spot, as a copy on what it
+// copies, or beside a nearer Thing that cannot reach the point. What lies within a selected room but belongs to no
+// selected Sector, a pillar or a Sector of its own, is no part of it.
+TEST_F(HitTest, SearchesTheSelectedObjectsButPassesOverAThingWithANearerNeighbour)
 {
     constexpr int Shotgun = 2001; // of radius 20
+    constexpr int Player = 1;     // of radius 16
     LevelThings.Append({.x = 0, .type = Shotgun});
     LevelThings.Append({.x = 10, .type = Shotgun});
+    LevelThings.Append({.x = 100, .type = Shotgun});
+    LevelThings.Append({.x = 100, .type = Shotgun});
+    LevelThings.Append({.x = 200, .type = Shotgun});
+    LevelThings.Append({.x = 181, .y = 20, .type = Player});
     DrawRooms(2);
     DrawPillar({32, 32}, 32, 0);
     const int inner = DrawSector();
@@ -84,9 +90,13 @@ TEST_F(HitTest, SearchesTheSelectedObjectsAsIfTheOthersWereNotThere)
         int found;
     };
     const Case cases[] = {
-        {Things, {6, 0}, {0}, 0},
+        {Things, {4, 0}, {0}, 0},
+        {Things, {5, 0}, {0}, 0},
+        {Things, {6, 0}, {0}, NoObject},
         {Things, {6, 0}, {0, 1}, 1},
         {Things, {23, 0}, {0}, NoObject},
+        {Things, {100, 3}, {2}, 2},
+        {Things, {200, 20}, {4}, 4},
         {Things, {6, 0}, {}, NoObject},
         {LineDefs, {128, 128}, {4, 2}, 2},
         {LineDefs, {120, 124}, {4}, NoObject},

@@ -1,5 +1,6 @@
 #include "edit/anchors.h"
 #include "platform/input.h"
+#include "resources/thing_edit.h"
 #include "support/editor_test.h"
 
 namespace varlow::test {
@@ -206,6 +207,50 @@ TEST_F(EditorPointer, APressOnCopiesTakesThemSoThatTheyAreDraggedAway)
         Map().Press("Alt+Backspace");
         EXPECT_FALSE(LevelDiffersFromRecord(before));
     }
+}
+
+// Two soldiers stand 20 units apart, each within the other's reach, and the first is selected. Beside the second, the
+// press takes what the highlight shows.
+TEST_F(EditorPointer, APressBesideASelectedThingTakesTheNearerThingThatThePointerFinds)
+{
+    constexpr MapPoint First{64, 64};
+    constexpr MapPoint Second{84, 64};
+    constexpr MapPoint NearSecond{78, 64};
+    constexpr MapPoint North{0, 40};
+    EditRoom();
+    for (const MapPoint point : {First, Second}) {
+        PointAt(point);
+        Map().Press("Ins");
+    }
+    ASSERT_EQ(LevelThings[2].type, 3004);
+    const UndoRecord before = SnapshotLevel("");
+    const auto selectTheFirst = [&] {
+        ClickAt(First);
+        PointAt(NearSecond);
+        EXPECT_EQ(Editor().CurrentObject(), 2);
+    };
+
+    selectTheFirst();
+    ClickAt(NearSecond);
+    EXPECT_THAT(Editor().SelectedObjects(), ElementsAre(2));
+    Map().Press("Del");
+    EXPECT_EQ(ThingCount(), 2);
+    EXPECT_EQ(PositionOf(LevelThings[1]), First);
+    Map().Press("Alt+Backspace");
+
+    selectTheFirst();
+    Drag(NearSecond, NearSecond + North);
+    EXPECT_EQ(PositionOf(LevelThings[1]), First);
+    EXPECT_EQ(PositionOf(LevelThings[2]), NearSecond + North);
+    Map().Press("Alt+Backspace");
+    EXPECT_FALSE(LevelDiffersFromRecord(before));
+
+    selectTheFirst();
+    User.ExpectDialog("Editing thing", [&](const Window& edit) {
+        EXPECT_EQ(edit.Text(ThingEdit::X), "84");
+        edit.Press("Escape");
+    });
+    Map().DoubleClick(MapToWindow(NearSecond));
 }
 
 // The pick box reaches four pixels from the pointer, where the north wall lies beside the west wall.
