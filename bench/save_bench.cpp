@@ -3,10 +3,13 @@
 #include "bench_support.h"
 #include "build/level_writer.h"
 #include "core/level_lumps.h"
+#include "core/text.h"
 #include "platform/application.h"
 
 #include <filesystem>
 #include <memory>
+
+#include <unistd.h>
 
 namespace varlow::bench {
 namespace {
@@ -17,7 +20,9 @@ class EmptyApplication : public TApplication {
 
 void SaveWithoutDialog(benchmark::State& state)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "varlow-save-bench";
+    // A folder of each run's own: two runs at once would take each other's files from under them.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / Format("varlow-save-bench-%d", getpid());
     std::filesystem::create_directory(folder);
     const std::string level = OpenLevel(state);
     for ([[maybe_unused]] const auto iteration : state) {

@@ -1,10 +1,10 @@
 #include "edit/facing.h"
 
 #include "edit/geometry.h"
+#include "edit/numbers.h"
 #include "edit/rays.h"
 
 #include <cstdlib>
-#include <ranges>
 
 namespace varlow {
 
@@ -25,7 +25,7 @@ AxisRay RayFrom(LineDefSide from)
 
 int FindFacingSector(int lineDef, Side side)
 {
-    return SectorOn(RayFrom({lineDef, side}).FirstSideMet(std::views::iota(0, LineDefCount()), lineDef));
+    return SectorOn(RayFrom({lineDef, side}).FirstSideMet(NumbersBelow(LineDefCount()), lineDef));
 }
 
 FacingIndex::FacingIndex()

@@ -2,12 +2,12 @@
 
 #include "core/game_tables.h"
 #include "edit/map_view.h"
+#include "edit/numbers.h"
 #include "edit/rays.h"
 #include "edit/related_objects.h"
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 #include <vector>
 
 namespace varlow {
@@ -58,7 +58,7 @@ int FindSelectedThingAt(MapPoint point, const Selection& selected)
     const int found = FindThingAt(point, selected);
     if (found == NoObject)
         return NoObject;
-    const int nearest = FindThingAt(point, std::views::iota(0, ThingCount()));
+    const int nearest = FindThingAt(point, NumbersBelow(ThingCount()));
     return SquareDistance(point, LevelThings[found]) == SquareDistance(point, LevelThings[nearest]) ? found : NoObject;
 }
 
@@ -103,7 +103,7 @@ int FindObjectAt(ObjectKind kind, const MapBox& box)
 {
     switch (kind) {
     case ObjectKind::Things:
-        return FindThingAt(box.Centre(), std::views::iota(0, ThingCount()));
+        return FindThingAt(box.Centre(), NumbersBelow(ThingCount()));
     case ObjectKind::LineDefs:
         return FindFirst(LevelLineDefs, [&](const LineDef& lineDef) { return LineDefIntersectsBox(lineDef, box); });
     case ObjectKind::Vertices:
@@ -142,7 +142,7 @@ int FindSectorAt(MapPoint point)
 
 int FindSectorBetween(MapPoint from, MapPoint to)
 {
-    return SectorOn(AxisRay(from, to, Heading::East).FirstSideMet(std::views::iota(0, LineDefCount())));
+    return SectorOn(AxisRay(from, to, Heading::East).FirstSideMet(NumbersBelow(LineDefCount())));
 }
 
 Selection SelectInRectangle(ObjectKind kind, const MapBox& box)
