@@ -6,6 +6,11 @@
 #include "support/fixtures.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace varlow::test {
 namespace {
@@ -111,13 +116,37 @@ TEST_F(Log, IsAppendedToAndDatesTheFormatsThatBeginWithAColon)
 
 TEST_F(Log, ThatCannotBeOpenedIsReportedAtEveryAttempt)
 {
-    std::filesystem::create_directory("VARLOW.LOG");
-    OptDebug = true;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        User.ExpectBox("Could not open log file \"VARLOW.LOG\"");
-        WriteLog("Line\n");
+    namespace fs = std::filesystem;
+    // A named pipe that nobody reads would hold the program before its first window.
+    const std::function<void()> notAFile[] = {[] { fs::create_directory("VARLOW.LOG"); },
+                                              [] { ASSERT_EQ(mkfifo("VARLOW.LOG", 0666), 0); }};
+    for (const auto& make : notAFile) {
+        fs::remove_all("VARLOW.LOG");
+        make();
+        OptDebug = true;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            User.ExpectBox("Could not open log file \"VARLOW.LOG\"");
+            WriteLog("Line\n");
+        }
+        OptDebug = false;
     }
+}
+
+TEST_F(Log, IsNotWrittenThroughALinkThatAnotherUserMadeInAFolderOpenToAll)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can make a link of another user's, and this test runs as user " << geteuid();
+    constexpr uid_t OtherUser = 1000;
+    WriteFile("elsewhere", "Root's own\n");
+    std::filesystem::permissions(Folder, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    std::filesystem::create_symlink("elsewhere", "VARLOW.LOG");
+    ASSERT_EQ(lchown("VARLOW.LOG", OtherUser, OtherUser), 0);
+    OptDebug = true;
+    User.ExpectBox("Could not open log file \"VARLOW.LOG\"");
+    WriteLog("Line\n");
     OptDebug = false;
+    const Data unchanged = ReadFile("elsewhere");
+    EXPECT_EQ(std::string(unchanged.begin(), unchanged.end()), "Root's own\n");
 }
 
 TEST_F(Log, EndsOnceAlthoughTheCleanUpRunsTwice)

@@ -67,6 +67,62 @@ TEST_F(Files, AFileIsReplacedOnlyOnCommitAndKeepsItsLinkAndItsRights)
     EXPECT_EQ(fs::status("a.wad").permissions(), Private);
 }
 
+constexpr uid_t OtherUser = 1000;
+
+TEST_F(Files, ALinkThatAnotherUserMadeInAFolderOpenToAllIsNotFollowed)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can make a link of another user's, and this test runs as user " << geteuid();
+    fs::create_directory("hidden");
+    WriteFile("hidden/secret", Old);
+    const struct {
+        const char* road;
+        fs::perms folder;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        const char* target;
+        bool followed;
+    } roads[] = {
+        {"another user's link", fs::perms::all | fs::perms::sticky_bit, 0, OtherUser, "../hidden/secret", false},
+        {"another user's link to no file", fs::perms::all | fs::perms::sticky_bit, 0, OtherUser, "../hidden/new",
+         false},
+        {"a link to another user's link", fs::perms::all | fs::perms::sticky_bit, 0, 0, "chained", false},
+        {"the saver's own link", fs::perms::all | fs::perms::sticky_bit, 0, 0, "../hidden/own", true},
+        {"a link of the folder's owner", fs::perms::all | fs::perms::sticky_bit, OtherUser, OtherUser,
+         "../hidden/owners", true},
+        {"another user's link in a folder without the sticky bit", fs::perms::all, 0, OtherUser, "../hidden/plain",
+         true},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        fs::remove_all("shared");
+        fs::create_directory("shared");
+        fs::permissions("shared", road.folder);
+        ASSERT_EQ(chown("shared", road.folderOwner, road.folderOwner), 0);
+        fs::create_symlink("../hidden/secret", "shared/chained");
+        ASSERT_EQ(lchown("shared/chained", OtherUser, OtherUser), 0);
+        fs::create_symlink(road.target, "shared/a.wad");
+        ASSERT_EQ(lchown("shared/a.wad", road.linkOwner, road.linkOwner), 0);
+
+        std::optional<OutputFile> file = OutputFile::Create("shared/a.wad");
+        EXPECT_EQ(file.has_value(), road.followed);
+        if (file) {
+            EXPECT_TRUE(file->Write(New));
+            EXPECT_TRUE(file->Commit());
+            EXPECT_EQ(ReadFile(fs::path("shared") / road.target), New);
+        } else {
+            EXPECT_TRUE(LinkWasRefused());
+            const std::string refused = road.linkOwner == 0 ? "shared/chained" : "shared/a.wad";
+            EXPECT_EQ(SystemErrorText(), "\"" + (Folder / refused).string() +
+                                             "\" is a link that another user made in a folder open to all; it was "
+                                             "not followed");
+            EXPECT_FALSE(AppendingFile::Open("shared/a.wad"));
+        }
+        EXPECT_EQ(ReadFile("hidden/secret"), Old);
+        EXPECT_FALSE(fs::exists("hidden/new"));
+    }
+}
+
 TEST_F(Files, AFailedWriteCannotBeCommittedAndLeavesNoTrace)
 {
     WriteFile("a.wad", Old);
@@ -87,9 +143,15 @@ TEST_F(Files, WhatAKilledWriterLeftGoesWithTheNextFileButOneBeingWrittenStays)
     // No process has a number above 2^22. The program that started the tests lives, and its file stays whether it is
     // locked or not.
     const std::string living = ".varlow-" + std::to_string(getppid()) + "-0.tmp";
-    const std::vector<std::string> notOurs{".varlow-notes.tmp", ".varlow-4194305-0.tmp.wad", "x.tmp", living};
+    std::vector<std::string> notOurs{".varlow-notes.tmp", ".varlow-4194305-0.tmp.wad", "x.tmp", living};
     for (const std::string& name : notOurs)
         WriteFile(name, Old);
+    // In a shared folder, what another user left is not the saver's to remove, though root could.
+    if (geteuid() == 0) {
+        notOurs.push_back(".varlow-4194305-1.tmp");
+        WriteFile(notOurs.back(), Old);
+        ASSERT_EQ(chown(notOurs.back().c_str(), OtherUser, OtherUser), 0);
+    }
     WriteFile(".varlow-4194305-0.tmp", Old);
     WriteFile(".varlow-4194312-3.tmp", Old);
     // This program's own file that nobody holds, as a failed removal can leave.
@@ -104,8 +166,8 @@ TEST_F(Files, WhatAKilledWriterLeftGoesWithTheNextFileButOneBeingWrittenStays)
     }
     EXPECT_TRUE(first.Commit());
     EXPECT_EQ(ReadFile("a.wad"), New);
-    EXPECT_THAT(FilesIn(), testing::UnorderedElementsAre(".varlow-4194305-0.tmp.wad", ".varlow-notes.tmp", "a.wad",
-                                                         "x.tmp", living));
+    notOurs.push_back("a.wad");
+    EXPECT_THAT(FilesIn(), testing::UnorderedElementsAreArray(notOurs));
 }
 
 // Who a file belongs to and who may do what with it.
@@ -184,10 +246,19 @@ struct Saved {
     OwnerChange change;
 };
 
-enum class Commit { InPlace, KeepingTheOld, AfterAnotherFileTookThePlace };
+enum class Commit { InPlace, KeepingTheOld, AfterAnotherFileTookThePlace, AfterTheOldFileChanged };
+
+// What another program does to a.wad while it is being saved, in the test as well as to a twin that shows the
+// rights that it then has.
+void ChangeRights(const char* file)
+{
+    EXPECT_EQ(chown(file, 1001, 1001), 0);
+    EXPECT_EQ(chmod(file, 0600), 0);
+    EXPECT_EQ(setxattr(file, "user.note", "changed", 7, 0), 0);
+}
 
 // Replaces a.wad, as the saver if there is one. Another file took the place after the new one was created, and gave
-// it up to a.wad again before the commit.
+// it up to a.wad again before the commit; or another program changed who may use a.wad.
 Saved SaveInPlace(const std::optional<Saver>& saver, Commit commit)
 {
     int result[2];
@@ -205,13 +276,16 @@ Saved SaveInPlace(const std::optional<Saver>& saver, Commit commit)
         std::optional<OutputFile> file = OutputFile::Create("a.wad");
         if (meanwhile)
             fs::rename("b.wad", "a.wad");
+        if (commit == Commit::AfterTheOldFileChanged)
+            ChangeRights("a.wad");
         const std::optional<InputFile> old = InputFile::OpenExactly("a.wad");
         Saved saved;
         if (old && file && file->Write(New)) {
-            saved.committed = commit == Commit::InPlace ? file->Commit()
-                              : commit == Commit::KeepingTheOld
+            saved.committed = commit == Commit::KeepingTheOld
                                   ? LinkFile("a.wad", "a.BAK") && file->CommitIfStill(*old, "a.BAK", {}).committed
-                                  : file->CommitIfStill(*old, {}, {}).committed;
+                              : commit == Commit::AfterAnotherFileTookThePlace
+                                  ? file->CommitIfStill(*old, {}, {}).committed
+                                  : file->Commit();
             saved.ownerNotKept = file->OwnerNotKept().has_value();
             saved.change = file->OwnerNotKept().value_or(OwnerChange{});
         }
@@ -224,6 +298,31 @@ Saved SaveInPlace(const std::optional<Saver>& saver, Commit commit)
     int status = 0;
     EXPECT_EQ(waitpid(child, &status, 0), child);
     return saved;
+}
+
+// The system's form of a capability to use raw sockets, which the file is given when it runs.
+std::string CapabilityToUseRawSockets()
+{
+    constexpr std::uint32_t RevisionWithEffectiveBit = 0x02000001;
+    constexpr std::uint32_t RawSockets = 1U << 13;
+    std::string bytes;
+    for (const std::uint32_t word : {RevisionWithEffectiveBit, RawSockets, 0U, 0U, 0U})
+        for (int byte = 0; byte < 4; ++byte)
+            bytes += static_cast<char>(word >> (8 * byte) & 0xFF);
+    return bytes;
+}
+
+// Gives the file the road's owner and mode, a note and an access list, and a capability when it is a program.
+bool GiveRights(const char* file, FileOwner owner, mode_t mode)
+{
+    const std::string accessList = AccessListThatLetsNobodyWrite(mode);
+    const std::string capability = CapabilityToUseRawSockets();
+    EXPECT_EQ(chown(file, owner.user, owner.group), 0);
+    EXPECT_EQ(chmod(file, mode), 0);
+    return setxattr(file, "user.note", "made by hand", 12, 0) == 0 &&
+           setxattr(file, "system.posix_acl_access", accessList.data(), accessList.size(), 0) == 0 &&
+           ((mode & S_IXUSR) == 0 ||
+            setxattr(file, "security.capability", capability.data(), capability.size(), 0) == 0);
 }
 
 TEST_F(Files, ANewFileTakesOverTheOwnerTheModeAndTheAttributesOfTheFileThatItReplaces)
@@ -257,25 +356,48 @@ TEST_F(Files, ANewFileTakesOverTheOwnerTheModeAndTheAttributesOfTheFileThatItRep
          Saver{1000, 1000, 2000},
          Commit::InPlace,
          FileOwner{1000, 2000}},
+        {"root saves in place of a program with a capability that another user put there meanwhile",
+         {1000, 1000},
+         04755,
+         std::nullopt,
+         Commit::AfterAnotherFileTookThePlace,
+         std::nullopt},
+        {"root saves a file whose owner, mode and note another program changed meanwhile",
+         {1000, 1000},
+         0640,
+         std::nullopt,
+         Commit::AfterTheOldFileChanged,
+         std::nullopt},
+        {"a user who may write but not read another's file saves it",
+         {1001, 1001},
+         0622,
+         Saver{1000, 1000, 1000},
+         Commit::InPlace,
+         FileOwner{1000, 1000}},
     };
     fs::permissions(Folder, fs::perms::all);
     for (const auto& road : roads) {
         SCOPED_TRACE(road.road);
         fs::remove("a.BAK");
         WriteFile("a.wad", Old);
-        ASSERT_EQ(chown("a.wad", road.owner.user, road.owner.group), 0);
-        ASSERT_EQ(chmod("a.wad", road.mode), 0);
-        const std::string accessList = AccessListThatLetsNobodyWrite(road.mode);
-        if (setxattr("a.wad", "user.note", "made by hand", 12, 0) != 0 ||
-            setxattr("a.wad", "system.posix_acl_access", accessList.data(), accessList.size(), 0) != 0)
+        WriteFile("twin", Old);
+        if (!GiveRights("a.wad", road.owner, road.mode) || !GiveRights("twin", road.owner, road.mode))
             GTEST_SKIP() << "The file system of " << Folder << " has no extended attributes or access lists";
         const Rights before = RightsOf("a.wad");
+        if (road.commit == Commit::AfterTheOldFileChanged)
+            ChangeRights("twin");
 
         const Saved saved = SaveInPlace(road.saver, road.commit);
         ASSERT_TRUE(saved.committed);
         EXPECT_EQ(ReadFile("a.wad"), New);
-        Rights expected = before;
-        expected.owner = road.ownerAfter.value_or(road.owner);
+        // A capability, as the set-user and set-group bits, is never taken over; a note, unlike the access list, is
+        // read only by those who may read the file.
+        Rights expected = RightsOf("twin");
+        expected.owner = road.ownerAfter.value_or(expected.owner);
+        expected.mode &= ACCESSPERMS;
+        expected.attributes.erase("security.capability");
+        if ((road.mode & S_IROTH) == 0 && road.saver)
+            expected.attributes.erase("user.note");
         EXPECT_EQ(RightsOf("a.wad"), expected);
         EXPECT_EQ(saved.ownerNotKept, road.ownerAfter.has_value());
         if (road.ownerAfter) {

@@ -7,6 +7,8 @@
 #include "support/file_size_limit.h"
 #include "support/wad_builder.h"
 
+#include <unistd.h>
+
 namespace varlow::test {
 namespace {
 
@@ -228,6 +230,33 @@ TEST_F(WadCommands, AFolderThatCannotBeWrittenOrAFullDiskIsReportedWithItsCauseA
         User.ChooseMenuItem(Cmd::InsertRawFile);
     }
     EXPECT_THAT(FilesIn(), ElementsAre("a.wad", "b.wad", "data.raw", "file", "huge.raw", "main.wad"));
+}
+
+TEST_F(WadCommands, ALinkThatAnotherUserMadeInAFolderOpenToAllIsNamedAndNotFollowed)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can make a link of another user's, and this test runs as user " << geteuid();
+    constexpr uid_t OtherUser = 1000;
+    WriteFile("secret", "Root's own");
+    fs::create_directory("shared");
+    fs::permissions("shared", fs::perms::all | fs::perms::sticky_bit);
+    const std::string link = (fs::current_path() / "shared/out.raw").string();
+    fs::create_symlink("../secret", link);
+    ASSERT_EQ(lchown(link.c_str(), OtherUser, OtherUser), 0);
+    const std::string why =
+        "\"" + link + "\" is a link that another user made in a folder open to all; it was not followed";
+
+    ExpectObjectName("PLAYPAL");
+    User.ExpectFileDialog(link);
+    User.ExpectBox("already exists", Answer::Yes);
+    User.ExpectBox("Error opening output file \"" + link + "\": " + why);
+    User.ChooseMenuItem(Cmd::ExtractObject);
+    User.ExpectFileDialog(link);
+    User.ExpectBox("already exists", Answer::Yes);
+    User.ExpectBox("Unable to open file \"" + link + "\": " + why);
+    User.ChooseMenuItem(Cmd::BuildMainWad);
+    EXPECT_EQ(ReadFile("secret"), Data({'R', 'o', 'o', 't', '\'', 's', ' ', 'o', 'w', 'n'}));
+    EXPECT_THAT(FilesIn("shared"), ElementsAre("out.raw"));
 }
 
 TEST_F(WadCommands, AFileDialogTellsTypesByNameAloneAndListsEvenTheFilesThatNeverAnswer)
