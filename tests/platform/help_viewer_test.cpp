@@ -128,7 +128,7 @@ TEST_F(HelpViewerTest, OpensWhollyOnTheScreenOfWhatItExplainsAndBesideItWhereThe
         {"room on the right", {20, 20}, std::nullopt, true, {960, 660}},
         {"room on the left, near the bottom", {1040, 560}, std::nullopt, true, {960, 660}},
         {"the main window, too wide for both", {100, 50}, Size{1000, 600}, false, {960, 660}},
-        {"on the lower screen", {1366, 100}, std::nullopt, true, {848, 538}},
+        {"on the lower screen", {1366, 100}, std::nullopt, true, {849, 538}},
         {"the main window on the lower screen", {1366, 0}, Size{600, 300}, false, {958, 538}},
     };
     for (const auto& [name, corner, mainWindow, beside, size] : cases) {
@@ -163,6 +163,28 @@ TEST_F(HelpViewerTest, OpensWhollyOnTheScreenOfWhatItExplainsAndBesideItWhereThe
         });
         modal.Execute();
     }
+}
+
+// The frame of a window on the lower screen is half as wide as on the other one.
+TEST_F(HelpViewerTest, OpensWhollyOnTheScreenAfterItWasEnlargedOnAnother)
+{
+    MainWindow()->MoveTo({1366, 0});
+    MainWindow()->Resize({600, 300});
+    test::Driver::Settle();
+    const test::Window first = Open(HelpCommand::Index);
+    first.Resize({3000, 2000});
+    first.Press("Escape");
+    TDialog modal(nullptr, {"Modal", layout::Buttons{layout::Ok}});
+    User.ExpectDialog("Modal", [&](const test::Window& dialog) {
+        modal.MoveTo({300, 150});
+        const Rect shown = Open(HelpCommand::Index).FrameRect();
+        const Rect screen = modal.DesktopRect();
+        EXPECT_TRUE(shown.left >= screen.left && shown.right <= screen.right && shown.top >= screen.top &&
+                    shown.bottom <= screen.bottom)
+            << shown.left << ", " << shown.top << " to " << shown.right << ", " << shown.bottom;
+        dialog.Close();
+    });
+    modal.Execute();
 }
 
 TEST_F(HelpViewerTest, ReportsAMissingFileOrTopic)

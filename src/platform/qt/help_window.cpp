@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace varlow {
 
@@ -56,6 +57,33 @@ QRect Within(QRect rect, const QRect& area)
     rect.moveTo(std::clamp(rect.left(), area.left(), area.left() + area.width() - rect.width()),
                 std::clamp(rect.top(), area.top(), area.top() + area.height() - rect.height()));
     return rect;
+}
+
+QSize Thickness(const QMargins& frame)
+{
+    return {frame.left() + frame.right(), frame.top() + frame.bottom()};
+}
+
+// The frame that the window manager has put round a window on the screen. QWidget::frameGeometry may still hold the
+// frame of the native window that Qt destroyed when the window was closed, or, on X11, a frame that Qt read while the
+// window manager was still building it, smaller than the window itself. The native window's own margins are known
+// once it is on the screen, except when they are such a frame.
+std::optional<QMargins> FrameOf(const QWidget& window)
+{
+    const QWindow* native = window.windowHandle();
+    if (!window.isVisible() || !native || !native->isExposed())
+        return std::nullopt;
+    const QMargins frame = native->frameMargins();
+    if (std::min({frame.left(), frame.top(), frame.right(), frame.bottom()}) < 0)
+        return std::nullopt;
+    return frame;
+}
+
+// Qt would place the frame by the one that it saw last, which need not be the one around the window. So the window
+// itself is placed, and the window manager puts the frame round it.
+void MoveFrameTo(QWidget& window, QPoint corner, const QMargins& frame)
+{
+    window.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window.size()));
 }
 
 } // namespace
@@ -138,14 +166,12 @@ void HelpWindow::OpenSearch()
     BringToFront();
 }
 
-// The window manager adds the frame once the window is shown. Until then it is taken to be like the main window's,
-// which is the same kind of window.
-QSize HelpWindow::FrameSize() const
+// The window manager frames the window anew each time that it opens. Until then the frame is taken to be like the main
+// window's, which is the same kind of window.
+QMargins HelpWindow::ExpectedFrame()
 {
-    const QWidget* like = this;
-    if (frameGeometry() == geometry() && MainWindow())
-        like = &WidgetOf(*MainWindow());
-    return like->frameGeometry().size() - like->size();
+    const std::optional<QMargins> frame = MainWindow() ? FrameOf(WidgetOf(*MainWindow())) : std::nullopt;
+    return frame.value_or(QMargins());
 }
 
 // Help that opens over a dialog hides what it explains, and the dialog's buttons. Where the screen is too narrow for
@@ -153,8 +179,10 @@ QSize HelpWindow::FrameSize() const
 void HelpWindow::PlaceFor(QWidget& owner)
 {
     const QRect desktop = owner.screen()->availableGeometry();
-    const QRect covered = owner.frameGeometry();
-    const QSize frame = FrameSize();
+    const QMargins expected = ExpectedFrame();
+    const QMargins ownerFrame = FrameOf(owner).value_or(expected);
+    const QRect covered = owner.geometry().marginsAdded(ownerFrame);
+    const QSize frame = Thickness(expected);
     const QSize largest = desktop.size() - frame;
     const int roomLeft = covered.left() - desktop.left();
     const int roomRight = desktop.right() - covered.right();
@@ -165,33 +193,33 @@ void HelpWindow::PlaceFor(QWidget& owner)
     Pending = Fitting{.workArea = desktop, .size = places ? narrowed : size()};
     if (places) {
         ResizeTo(narrowed.boundedTo(largest));
-        owner.move(ToQt(places->owner));
-        move(ToQt(places->window));
+        MoveFrameTo(owner, ToQt(places->owner), ownerFrame);
+        MoveFrameTo(*this, ToQt(places->window), expected);
         return;
     }
     // Resizing sets the width of the contents afresh, which the user may have changed.
     if (const QSize fitting = size().boundedTo(largest); fitting != size())
         ResizeTo(fitting);
-    QRect place(pos(), size() + frame);
+    QRect place = geometry().marginsAdded(expected);
     // The window manager would place it without regard to the owner.
     if (!testAttribute(Qt::WA_Moved))
         place.moveTo(roomRight >= roomLeft ? covered.left() + covered.width() : covered.left() - place.width(),
                      covered.top());
-    move(Within(place, desktop).topLeft());
+    MoveFrameTo(*this, Within(place, desktop).topLeft(), expected);
 }
 
 // Once the frame is known, the window takes the size that it wants as far as the work area has room for it and its
 // frame, and moves into the work area as far as it must.
 void HelpWindow::KeepWithinWorkArea()
 {
-    if (!Pending || frameGeometry() == geometry())
+    const std::optional<QMargins> frame = Pending ? FrameOf(*this) : std::nullopt;
+    if (!frame)
         return;
     const auto [workArea, wanted] = *std::exchange(Pending, std::nullopt);
-    const QSize frame = frameGeometry().size() - size();
-    const QSize fitting = wanted.boundedTo(workArea.size() - frame);
+    const QSize fitting = wanted.boundedTo(workArea.size() - Thickness(*frame));
     if (fitting != size())
         ResizeTo(fitting);
-    move(Within(QRect(pos(), fitting + frame), workArea).topLeft());
+    MoveFrameTo(*this, Within(geometry().marginsAdded(*frame), workArea).topLeft(), *frame);
 }
 
 void HelpWindow::BringToFront()
@@ -201,12 +229,21 @@ void HelpWindow::BringToFront()
             PlaceFor(*owner);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
+    // Each time that the window opens, it has a new native window.
+    windowHandle()->installEventFilter(this);
     raise();
     activateWindow();
     KeepWithinWorkArea();
 }
 
-// The window manager may add the frame only after the window is shown, which moves the window.
+// The window manager has framed the window before it shows it. Some report the frame only as they move the window.
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        KeepWithinWorkArea();
+    return QWidget::eventFilter(watched, event);
+}
+
 void HelpWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);

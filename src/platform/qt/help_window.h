@@ -28,6 +28,7 @@ public:
     void OpenSearch();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -41,7 +42,7 @@ private:
     void LayOut();
     void Connect();
     void ResizeTo(QSize size);
-    QSize FrameSize() const;
+    static QMargins ExpectedFrame();
     void PlaceFor(QWidget& owner);
     void KeepWithinWorkArea();
     void BringToFront();
