@@ -82,6 +82,7 @@ TEST_F(Files, ALinkThatAnotherUserMadeInAFolderOpenToAllIsNotFollowed)
         uid_t linkOwner;
         const char* target;
         bool followed;
+        const char* name = "shared/a.wad";
     } roads[] = {
         {"another user's link", fs::perms::all | fs::perms::sticky_bit, 0, OtherUser, "../hidden/secret", false},
         {"another user's link to no file", fs::perms::all | fs::perms::sticky_bit, 0, OtherUser, "../hidden/new",
@@ -92,6 +93,8 @@ TEST_F(Files, ALinkThatAnotherUserMadeInAFolderOpenToAllIsNotFollowed)
          "../hidden/owners", true},
         {"another user's link in a folder without the sticky bit", fs::perms::all, 0, OtherUser, "../hidden/plain",
          true},
+        {"another user's link to a folder", fs::perms::all | fs::perms::sticky_bit, 0, OtherUser, "../hidden", false,
+         "shared/a.wad/new"},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.road);
@@ -104,19 +107,19 @@ TEST_F(Files, ALinkThatAnotherUserMadeInAFolderOpenToAllIsNotFollowed)
         fs::create_symlink(road.target, "shared/a.wad");
         ASSERT_EQ(lchown("shared/a.wad", road.linkOwner, road.linkOwner), 0);
 
-        std::optional<OutputFile> file = OutputFile::Create("shared/a.wad");
+        std::optional<OutputFile> file = OutputFile::Create(road.name);
         EXPECT_EQ(file.has_value(), road.followed);
         if (file) {
             EXPECT_TRUE(file->Write(New));
             EXPECT_TRUE(file->Commit());
-            EXPECT_EQ(ReadFile(fs::path("shared") / road.target), New);
+            EXPECT_EQ(ReadFile(road.name), New);
         } else {
             EXPECT_TRUE(LinkWasRefused());
             const std::string refused = road.linkOwner == 0 ? "shared/chained" : "shared/a.wad";
             EXPECT_EQ(SystemErrorText(), "\"" + (Folder / refused).string() +
                                              "\" is a link that another user made in a folder open to all; it was "
                                              "not followed");
-            EXPECT_FALSE(AppendingFile::Open("shared/a.wad"));
+            EXPECT_FALSE(AppendingFile::Open(road.name));
         }
         EXPECT_EQ(ReadFile("hidden/secret"), Old);
         EXPECT_FALSE(fs::exists("hidden/new"));
